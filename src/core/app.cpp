@@ -1,0 +1,141 @@
+#include "core/app.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/game.h"
+#include "platform/audio/sdl_audio.h"
+#include "platform/files/default_dir.h"
+#include "platform/host/window_host.h"
+#include "platform/input/input_script.h"
+
+namespace {
+
+std::string assets_dir(const CommandLine& cl) {
+  if (!cl.assets_dir.empty()) return cl.assets_dir;
+  if (const char* env = std::getenv("GLYPHFALL_ASSETS")) return env;
+  return GLYPHFALL_ASSETS_DIR;
+}
+
+bool load_script(const CommandLine& cl, InputScript* script) {
+  if (cl.script.empty()) return true;
+  auto text = read_whole_file(cl.script);
+  std::string error;
+  if (!text) {
+    std::fprintf(stderr, "glyphfall: cannot read script %s\n", cl.script.c_str());
+    return false;
+  }
+  if (!script->parse(*text, &error)) {
+    std::fprintf(stderr, "glyphfall: script %s: %s\n", cl.script.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool write_outputs(const CommandLine& cl, Game& game) {
+  bool ok = true;
+  if (!cl.screenshot.empty()) {
+    auto shot = make_offscreen_canvas(game.plat.fonts, game.plat.sprites);
+    std::string error;
+    game.draw(*shot);
+    if (!save_offscreen_png(*shot, cl.screenshot, &error)) {
+      std::fprintf(stderr, "glyphfall: screenshot: %s\n", error.c_str());
+      ok = false;
+    }
+  }
+  if (!cl.dump_state.empty()) {
+    std::ofstream out(cl.dump_state, std::ios::binary);
+    out << game.dump();
+    if (!out) {
+      std::fprintf(stderr, "glyphfall: cannot write %s\n", cl.dump_state.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
+  GameConfig cfg;
+  cfg.assets_dir = assets_dir(cl);
+  cfg.data_dir = data_dir;
+  cfg.headless = cl.headless;
+  cfg.seed = cl.seed;
+  cfg.clock = cl.clock;
+  return cfg;
+}
+
+int run_headless(const CommandLine& cl) {
+  InputScript script;
+  if (!load_script(cl, &script)) return 2;
+  std::string data_dir = cl.data_dir;
+  std::string temp;
+  if (data_dir.empty()) data_dir = temp = make_temp_dir("glyphfall-");
+  int rc = 0;
+  {
+    Game game(config_from(cl, data_dir));
+    game.start();
+    int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
+    for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
+      for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
+      game.step();
+      game.draw();
+    }
+    if (!write_outputs(cl, game)) rc = 1;
+    game.end();
+  }
+  remove_tree(temp);
+  return rc;
+}
+
+int run_windowed(const CommandLine& cl) {
+  std::string why;
+  if (!window_available(&why)) {
+    std::fprintf(stderr,
+                 "glyphfall: no display (%s); to run without one: "
+                 "glyphfall --headless --frames 60 --screenshot out.png\n",
+                 why.c_str());
+    return 1;
+  }
+  InputScript script;
+  if (!load_script(cl, &script)) return 2;
+  std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
+  Game game(config_from(cl, data_dir));
+  if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
+    game.plat.audio = std::move(audio);
+  else
+    std::fprintf(stderr, "glyphfall: no sound (%s)\n", why.c_str());
+  game.start();
+  int64_t frame = 0;
+  bool quit = false;
+  FrameHooks hooks;
+  hooks.step = [&] {
+    for (const RawInput& e : script.events_at(frame)) game.rt.input().push(e);
+    game.step();
+    ++frame;
+  };
+  hooks.draw = [&](Canvas& canvas) { game.rt.draw(canvas); };
+  hooks.finished = [&] {
+    return quit || game.rt.ended() || (cl.frames && frame >= *cl.frames);
+  };
+  hooks.quit_requested = [&] { quit = true; };
+  hooks.paused = [&](bool paused) { game.plat.device.app_paused = paused; };
+  WindowConfig wc;
+  int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
+  if (rc == 0 && !write_outputs(cl, game)) rc = 1;
+  game.end();
+  return rc;
+}
+
+}  // namespace
+
+int run_app(const CommandLine& cl) {
+  if (cl.help) {
+    std::fputs(usage_text().c_str(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("glyphfall %s\n", GLYPHFALL_VERSION);
+    return 0;
+  }
+  return cl.headless ? run_headless(cl) : run_windowed(cl);
+}

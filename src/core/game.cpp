@@ -1,0 +1,62 @@
+#include "core/game.h"
+
+#include <cstdio>
+
+#include "core/scenes.h"
+#include "platform/audio/recording_audio.h"
+#include "platform/gfx/recording_canvas.h"
+#include "platform/runtime/state_dump.h"
+
+Game::Game(GameConfig cfg) : config(std::move(cfg)) {
+  rt.context = this;
+  plat.assets_dir = config.assets_dir;
+  plat.files = FileArea(config.data_dir);
+  std::string error;
+  if (!plat.files.ensure_root(&error)) std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
+  if (!plat.sprites.load(plat.asset("sprites"), &error))
+    std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
+  plat.device = config.device;
+  if (config.headless || config.clock)
+    plat.clock = std::make_unique<VirtualClock>(config.clock.value_or(default_headless_date));
+  else
+    plat.clock = std::make_unique<SystemClock>();
+  plat.canvas = std::make_unique<RecordingCanvas>(plat.fonts, plat.sprites);
+  plat.audio = std::make_unique<RecordingAudio>(plat.asset("sounds"));
+  rt.on_frame_services = [this] {
+    plat.audio->frame_passed();
+    plat.clock->frame_passed();
+  };
+  seed_random();
+}
+
+Game::~Game() {
+  // Handlers must not run against a half-destroyed game.
+  rt.on_frame_services = nullptr;
+}
+
+void Game::seed_random() {
+  if (config.seed) {
+    plat.random.seed(*config.seed);
+    return;
+  }
+  DateTime t = plat.clock->now();
+  uint64_t s = static_cast<uint64_t>(plat.clock->millis()) * 1000003u +
+               static_cast<uint64_t>(t.year * 372 + t.month * 31 + t.day) * 86400u +
+               static_cast<uint64_t>(t.hour * 3600 + t.minute * 60 + t.second);
+  plat.random.seed(s);
+}
+
+void Game::start() {
+  register_scenes(*this);
+  rt.goto_scene(config.first_scene.empty() ? first_scene_name() : config.first_scene);
+}
+
+void Game::draw(Canvas& canvas) {
+  canvas.begin_frame();
+  rt.draw(canvas);
+  canvas.end_frame();
+}
+
+std::string Game::dump() const {
+  return dump_state(rt, [this](FieldSink& s) { describe_globals(s); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The game context: the runtime, the platform services and the game-wide
+// variables. Everything game-wide hangs off one Game, so several games can
+// run side by side in one test process.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/globals.h"
+#include "platform/platform.h"
+#include "platform/runtime/runtime.h"
+
+struct GameConfig {
+  std::string assets_dir;
+  std::string data_dir;
+  bool headless = false;          // record drawing and sound instead of playing them
+  std::optional<uint64_t> seed;   // fixed seed; otherwise seeded from the clock
+  std::optional<DateTime> clock;  // virtual clock start; headless runs always use one
+  DeviceInfo device;
+  std::string first_scene;        // empty: the game's own first scene
+};
+
+// The date a headless run starts at when none is given.
+constexpr DateTime default_headless_date{2026, 1, 1, 12, 0, 0};
+
+class Game : public Globals {
+ public:
+  explicit Game(GameConfig config);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+  ~Game();
+
+  Runtime rt;
+  Platform plat;
+  const GameConfig config;
+
+  // Registers the scenes and enters the first one (its frame 0 runs on the
+  // first step).
+  void start();
+  void step() { rt.step(); }
+  void draw(Canvas& canvas);
+  void draw() { draw(*plat.canvas); }
+  // Ends the run as the player quitting would: game-end handlers run once.
+  void end() { rt.end_game(); }
+
+  // Every game-wide variable under its own name, for the state dump.
+  void describe_globals(FieldSink& sink) const { describe(sink); }
+  std::string dump() const;
+
+  // Seeds the generator: the fixed seed when configured, else the clock.
+  void seed_random();
+};
+
+// The game that owns an instance's runtime.
+inline Game& game_of(const Runtime& rt) { return *static_cast<Game*>(rt.context); }

@@ -1,0 +1,42 @@
+#pragma once
+// TrueType fonts at a pixel size, shared by every canvas so that the
+// headless and the window runs measure text alike.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using FontId = int;
+constexpr FontId no_font = -1;
+
+class FontLibrary {
+ public:
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // Loads a font file at a size for the characters first..last (code
+  // points). Returns no_font, with a message in last_error(), on failure.
+  FontId load(const std::string& path, int size, int first_char, int last_char);
+  void release(FontId id);
+  bool valid(FontId id) const;
+
+  // Width and height of a single line of text; with no font, an estimate of
+  // 0.5 x 30 px per character, so layout code still works.
+  double text_width(FontId id, std::string_view utf8) const;
+  double text_height(FontId id, std::string_view utf8) const;
+  double line_height(FontId id) const;
+  int size(FontId id) const;
+  bool has_glyph(FontId id, char32_t code) const;
+  const std::string& last_error() const { return error_; }
+
+  // The backend's font object (TTF_Font*), for the SDL canvas.
+  void* native(FontId id) const;
+
+ private:
+  struct Entry;
+  std::vector<std::unique_ptr<Entry>> fonts_;
+  std::string error_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The sprite manifest: each sprite is a horizontal strip of equal frames in
+// one PNG under assets/sprites, with a size and an origin.
+
+#include <map>
+#include <string>
+
+struct SpriteInfo {
+  std::string name;
+  std::string file;  // relative to the sprites folder
+  int frames = 1;
+  int width = 0, height = 0;
+  int xorigin = 0, yorigin = 0;
+};
+
+class SpriteSheet {
+ public:
+  // Reads manifest.json from the folder; returns false with a message when
+  // the file is missing or malformed (the game then draws placeholders).
+  bool load(const std::string& folder, std::string* error);
+  const SpriteInfo* find(const std::string& name) const;
+  const std::string& folder() const { return folder_; }
+  const std::map<std::string, SpriteInfo>& all() const { return sprites_; }
+  void add(const SpriteInfo& info) { sprites_[info.name] = info; }
+
+ private:
+  std::string folder_;
+  std::map<std::string, SpriteInfo> sprites_;
+};

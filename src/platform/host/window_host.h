@@ -1,0 +1,37 @@
+#pragma once
+// The desktop window: SDL events become scene input through the letterbox,
+// and the game's frame runs at 30 frames per second.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/gfx/canvas.h"
+#include "platform/input/input.h"
+
+struct WindowConfig {
+  std::string title = "Glyphfall";
+  int width = 540, height = 960;  // window pixels; the scene is 1080 x 1920
+};
+
+struct FrameHooks {
+  std::function<void()> step;               // one game frame (update)
+  std::function<void(Canvas&)> draw;         // draw that frame
+  std::function<bool()> finished;            // true once the game has ended
+  std::function<void()> quit_requested;      // the window was closed
+  std::function<void(bool)> paused;          // focus lost (true) / regained (false)
+};
+
+// True when a window can be opened; otherwise `why` says what is missing in
+// one line.
+bool window_available(std::string* why);
+
+// Opens the window and runs frames until `finished` says so. Returns 0, or 1
+// with a message on stderr when the window cannot be opened.
+int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
+               InputQueue& input, const FrameHooks& hooks);
+
+// A canvas that draws into an offscreen 1080 x 1920 image (no display
+// needed), and writing what it holds as PNG.
+std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites);
+bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error);

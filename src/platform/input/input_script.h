@@ -1,0 +1,26 @@
+#pragma once
+// Input scripts for headless runs: one event per line, "FRAME down X Y",
+// "FRAME move X Y", "FRAME up X Y", "FRAME tap X Y" (down, then up at the
+// same place a frame later), "FRAME key back", "FRAME key space"; '#'
+// starts a comment; frames count from 0.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/input/input.h"
+
+class InputScript {
+ public:
+  // Parses the whole text; on the first bad line returns false with
+  // "line N: reason" in `error`.
+  bool parse(const std::string& text, std::string* error);
+  // The events to deliver at the start of `frame`.
+  std::vector<RawInput> events_at(int64_t frame) const;
+  int64_t last_frame() const;
+  bool empty() const { return events_.empty(); }
+
+ private:
+  std::multimap<int64_t, RawInput> events_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Everything the game asks of the machine, in one bundle: drawing, sound,
+// files, time, chance and the device.
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio.h"
+#include "platform/device/clock.h"
+#include "platform/device/device.h"
+#include "platform/device/random.h"
+#include "platform/files/file_area.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/fonts.h"
+#include "platform/gfx/sprites.h"
+
+struct Platform {
+  std::string assets_dir;  // shipped, read-only
+  FileArea files;          // writable
+  FontLibrary fonts;
+  SpriteSheet sprites;
+  std::unique_ptr<Canvas> canvas;  // the canvas frames are drawn on
+  std::unique_ptr<Audio> audio;
+  std::unique_ptr<Clock> clock;
+  Random random;
+  DeviceInfo device;
+
+  std::string asset(const std::string& relative) const { return assets_dir + "/" + relative; }
+};

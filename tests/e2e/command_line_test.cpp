@@ -1,0 +1,94 @@
+// The real binary, headless: scripts, dumps, screenshots and their errors.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/files/default_dir.h"
+#include "platform/files/file_area.h"
+
+namespace {
+
+struct Run {
+  int code;
+  std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = make_temp_dir("glyphfall-e2e-"); }
+  void TearDown() override { remove_tree(dir); }
+  std::string file(const std::string& name) { return dir + "/" + name; }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(file(name)) << text;
+  }
+  Run run(const std::string& args) {
+    std::string cmd = std::string(GLYPHFALL_BINARY) + " " + args + " 2>" + file("stderr");
+    int status = std::system(cmd.c_str());
+    return Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+               read_whole_file(file("stderr")).value_or("")};
+  }
+  std::string dir;
+};
+
+TEST_F(CommandLineTest, SameSeedClockAndScriptGiveIdenticalDumps) {
+  write("s.txt", "# two taps\n3 tap 540 1500\n10 down 100 100\n11 move 120 100\n30 up 120 100\n");
+  for (const char* out : {"a.json", "b.json"}) {
+    Run r = run("--headless --frames 40 --seed 9 --clock 2026-03-01T08:00:00 --script " +
+                file("s.txt") + " --dump-state " + file(out));
+    ASSERT_EQ(r.code, 0) << r.err;
+  }
+  auto a = read_whole_file(file("a.json")), b = read_whole_file(file("b.json"));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(*a, *b);
+  EXPECT_NE(a->find("\"frame\": 40"), std::string::npos);
+  EXPECT_NE(a->find("\"scene\": \"room_start\""), std::string::npos);
+  EXPECT_NE(a->find("\"taps\": 1"), std::string::npos) << *a;
+}
+
+TEST_F(CommandLineTest, MalformedScriptLinesStopTheRunWithTheirLineNumber) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {Case{"0 tap 1 2\n5 jump 1 2\n", "line 2: unknown event 'jump'"},
+                 Case{"x tap 1 2\n", "line 1: 'x' is not a frame number"},
+                 Case{"\n# fine\n4 tap 1\n", "line 3: 'tap' takes X and Y"},
+                 Case{"2 key menu\n", "line 1: unknown key 'menu'"}}) {
+    write("bad.txt", c.script);
+    Run r = run("--headless --frames 5 --script " + file("bad.txt"));
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
+  Run r = run("--headless --frames 60 --screenshot " + file("out.png"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto png = read_whole_file(file("out.png"));
+  ASSERT_TRUE(png);
+  ASSERT_GT(png->size(), 24u);
+  EXPECT_EQ(png->substr(1, 3), "PNG");
+  auto be32 = [&](size_t at) {
+    auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>((*png)[i])); };
+    return b(at) << 24 | b(at + 1) << 16 | b(at + 2) << 8 | b(at + 3);
+  };
+  EXPECT_EQ(be32(16), 1080u);
+  EXPECT_EQ(be32(20), 1920u);
+  EXPECT_GT(png->size(), 20000u) << "a blank frame compresses to almost nothing";
+}
+
+TEST_F(CommandLineTest, BadOptionsAreRefusedClearly) {
+  EXPECT_EQ(run("--frames -3 --headless").code, 2);
+  Run r = run("--headless --clock 2026-02-30T00:00:00");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--clock"), std::string::npos);
+  EXPECT_EQ(run("--bogus").code, 2);
+  EXPECT_EQ(run("--version").code, 0);
+  EXPECT_EQ(run("--help").code, 0);
+}
+
+}  // namespace

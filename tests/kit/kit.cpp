@@ -1,0 +1,74 @@
+#include "kit/kit.h"
+
+#include "platform/files/default_dir.h"
+
+std::string Kit::assets_dir() { return GLYPHFALL_ASSETS_DIR; }
+
+Kit::Kit(KitOptions options) : options_(std::move(options)) {
+  data_dir_ = options_.data_dir;
+  if (data_dir_.empty()) {
+    data_dir_ = make_temp_dir("glyphfall-test-");
+    own_dir_ = true;
+  }
+  make_game();
+}
+
+Kit::~Kit() {
+  if (game_ && !game_->rt.ended()) game_->end();
+  game_.reset();
+  if (own_dir_) remove_tree(data_dir_);
+}
+
+void Kit::make_game() {
+  GameConfig cfg;
+  cfg.assets_dir = assets_dir();
+  cfg.data_dir = data_dir_;
+  cfg.headless = true;
+  cfg.seed = options_.seed;
+  cfg.clock = options_.clock;
+  cfg.device = options_.device;
+  cfg.first_scene = options_.first_scene;
+  game_ = std::make_unique<Game>(cfg);
+  if (options_.start) game_->start();
+}
+
+void Kit::restart() {
+  if (!game_->rt.ended()) game_->end();
+  game_.reset();
+  make_game();
+}
+
+RecordingCanvas& Kit::canvas() { return static_cast<RecordingCanvas&>(*game_->plat.canvas); }
+RecordingAudio& Kit::audio() { return static_cast<RecordingAudio&>(*game_->plat.audio); }
+VirtualClock& Kit::clock() { return static_cast<VirtualClock&>(*game_->plat.clock); }
+
+void Kit::step(int n) {
+  for (int i = 0; i < n; ++i) {
+    game_->step();
+    game_->draw();
+  }
+}
+
+void Kit::down(double x, double y) {
+  game_->rt.input().push(RawInput{RawInputKind::pointer_down, x, y});
+}
+void Kit::move(double x, double y) {
+  game_->rt.input().push(RawInput{RawInputKind::pointer_move, x, y});
+}
+void Kit::up(double x, double y) {
+  game_->rt.input().push(RawInput{RawInputKind::pointer_up, x, y, true});
+}
+void Kit::tap(double x, double y) {
+  down(x, y);
+  step();
+  up(x, y);
+  step();
+}
+void Kit::hold(double x, double y, int frames) {
+  down(x, y);
+  step(frames);
+  up(x, y);
+  step();
+}
+void Kit::key_back() { game_->rt.input().push(RawInput{RawInputKind::key_back}); }
+void Kit::key_space() { game_->rt.input().push(RawInput{RawInputKind::key_space}); }

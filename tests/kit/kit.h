@@ -1,0 +1,71 @@
+#pragma once
+// The headless game driver: a real game with recording drawing and sound, a
+// temporary file area, a fixed seed and a virtual clock. Input goes in at
+// scene coordinates and reaches the game on the next step, as in a window.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "platform/audio/recording_audio.h"
+#include "platform/gfx/recording_canvas.h"
+
+struct KitOptions {
+  uint64_t seed = 1;
+  DateTime clock = default_headless_date;
+  DeviceInfo device;
+  std::string first_scene;  // empty: the game's own first scene
+  std::string data_dir;     // empty: a fresh temporary folder
+  bool start = true;        // register scenes and enter the first one
+};
+
+class Kit {
+ public:
+  explicit Kit(KitOptions options = {});
+  ~Kit();
+  Kit(const Kit&) = delete;
+  Kit& operator=(const Kit&) = delete;
+
+  Game& game() { return *game_; }
+  Runtime& rt() { return game_->rt; }
+  RecordingCanvas& canvas();
+  RecordingAudio& audio();
+  VirtualClock& clock();
+  const std::string& data_dir() const { return data_dir_; }
+
+  // Runs n frames, each updated and drawn.
+  void step(int n = 1);
+  // Ends this game normally and starts a new process-like game on the same
+  // file area.
+  void restart();
+
+  void down(double x, double y);
+  void move(double x, double y);
+  void up(double x, double y);
+  // Down, one frame, up, one frame: a tap gesture.
+  void tap(double x, double y);
+  // Down, `frames` frames held, then up and one more frame.
+  void hold(double x, double y, int frames);
+  void key_back();
+  void key_space();
+
+  template <class T>
+  T* find() const {
+    return game_->rt.first<T>();
+  }
+  template <class T>
+  std::vector<T*> all() const {
+    return game_->rt.all<T>();
+  }
+  std::string dump() const { return game_->dump(); }
+  static std::string assets_dir();
+
+ private:
+  void make_game();
+  KitOptions options_;
+  std::string data_dir_;
+  bool own_dir_ = false;
+  std::unique_ptr<Game> game_;
+};

@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""Draws every sprite of the game into assets/sprites, with manifest.json.
+
+Each module in tools/sprites/ lists its sprites in SPRITES as
+Sprite(name, frames, width, height, xorigin, yorigin, draw), where
+draw(image, frame) paints one frame onto a transparent RGBA image. Frames are
+laid side by side in one PNG strip. The output depends only on this code and
+the fonts in assets/fonts, so running it again gives the same files.
+
+Usage: tools/make_sprites.py [--out DIR]
+"""
+import importlib
+import json
+import os
+import pkgutil
+import sys
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import sprites  # noqa: E402
+
+
+def main():
+    out = os.path.join(HERE, "..", "assets", "sprites")
+    if "--out" in sys.argv:
+        out = sys.argv[sys.argv.index("--out") + 1]
+    os.makedirs(out, exist_ok=True)
+    entries = []
+    for info in sorted(pkgutil.iter_modules(sprites.__path__), key=lambda m: m.name):
+        module = importlib.import_module("sprites." + info.name)
+        if not hasattr(module, "SPRITES"):
+            continue
+        for s in module.SPRITES:
+            strip = Image.new("RGBA", (s.width * s.frames, s.height), (0, 0, 0, 0))
+            for f in range(s.frames):
+                frame = Image.new("RGBA", (s.width, s.height), (0, 0, 0, 0))
+                s.draw(frame, f)
+                strip.paste(frame, (f * s.width, 0))
+            file = s.name + ".png"
+            strip.save(os.path.join(out, file), optimize=True)
+            entries.append({"name": s.name, "file": file, "frames": s.frames,
+                            "width": s.width, "height": s.height,
+                            "xorigin": s.xorigin, "yorigin": s.yorigin})
+    entries.sort(key=lambda e: e["name"])
+    with open(os.path.join(out, "manifest.json"), "w") as f:
+        json.dump({"sprites": entries}, f, indent=1)
+        f.write("\n")
+    print(f"{len(entries)} sprites written to {os.path.normpath(out)}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,1 @@
+"""Sound modules; see tools/make_sounds.py."""

@@ -1,0 +1,1 @@
+"""Sprite modules; see tools/make_sprites.py."""
