@@ -8,6 +8,7 @@
 #include "platform/files/default_dir.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
+#include "wordplay/open_dictionary.h"
 
 namespace {
 
@@ -126,6 +127,33 @@ int run_windowed(const CommandLine& cl) {
   return rc;
 }
 
+// Answers dictionary lookups in a throwaway file area, so the maintainer's
+// own save is never touched.
+int run_lookup(const CommandLine& cl) {
+  std::string temp = make_temp_dir("glyphfall-lookup-");
+  {
+    CommandLine quiet = cl;
+    quiet.headless = true;
+    Game game(config_from(quiet, temp));
+    std::string archive = "words-" + cl.lang + ".zip";
+    if (!cl.data_dir.empty()) {
+      if (auto zip = read_whole_file(cl.data_dir + "/" + archive))
+        game.plat.files.write(archive, *zip, nullptr);
+    }
+    game.language = cl.lang == "no-NB" ? 1 : 0;
+    update_language(game, cl.lang);
+    open_dictionary(game, cl.lang);
+    if (language_code(game.language) != cl.lang) {
+      std::fprintf(stderr, "glyphfall: no %s dictionary; answering with English\n",
+                   cl.lang.c_str());
+    }
+    for (const std::string& w : cl.rest)
+      std::printf("%s %d\n", w.c_str(), search_strings_binary(game.dictionary, w));
+  }
+  remove_tree(temp);
+  return 0;
+}
+
 }  // namespace
 
 int run_app(const CommandLine& cl) {
@@ -137,5 +165,6 @@ int run_app(const CommandLine& cl) {
     std::printf("glyphfall %s\n", GLYPHFALL_VERSION);
     return 0;
   }
+  if (cl.lookup) return run_lookup(cl);
   return cl.headless ? run_headless(cl) : run_windowed(cl);
 }

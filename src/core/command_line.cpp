@@ -67,6 +67,14 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
       if (!value(&c.screenshot)) return false;
     } else if (a == "--dump-state") {
       if (!value(&c.dump_state)) return false;
+    } else if (a == "--lookup") {
+      c.lookup = true;
+    } else if (a == "--lang") {
+      if (!value(&c.lang)) return false;
+      if (c.lang != "en-GB" && c.lang != "no-NB") {
+        *error = "--lang takes en-GB or no-NB";
+        return false;
+      }
     } else if (a == "--assets-dir") {
       if (!value(&c.assets_dir)) return false;
     } else if (a.rfind("--", 0) == 0) {
@@ -94,5 +102,9 @@ std::string usage_text() {
          "  --screenshot FILE.png write the last frame as a 1080 x 1920 PNG\n"
          "  --dump-state FILE     write the game state as JSON after the last frame\n"
          "  --assets-dir DIR      read the game's assets from DIR\n"
+         "  --lookup [--lang en-GB|no-NB] WORD...\n"
+         "                        print 'WORD 1' or 'WORD 0' for each word: whether the\n"
+         "                        dictionary holds it, exactly as word confirmation looks\n"
+         "                        it up (a no-NB archive is taken from --data-dir)\n"
          "  --help, --version\n";
 }

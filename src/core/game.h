@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
+#include "localisation/texts.h"
 #include "platform/platform.h"
 #include "platform/runtime/runtime.h"
 
@@ -24,7 +26,7 @@ struct GameConfig {
 // The date a headless run starts at when none is given.
 constexpr DateTime default_headless_date{2026, 1, 1, 12, 0, 0};
 
-class Game : public Globals {
+class Game : public Globals, public Texts {
  public:
   explicit Game(GameConfig config);
   Game(const Game&) = delete;
@@ -45,12 +47,25 @@ class Game : public Globals {
   void end() { rt.end_game(); }
 
   // Every game-wide variable under its own name, for the state dump.
-  void describe_globals(FieldSink& sink) const { describe(sink); }
+  void describe_globals(FieldSink& sink) const {
+    describe(sink);
+    describe_texts(sink);
+  }
   std::string dump() const;
 
   // Seeds the generator: the fixed seed when configured, else the clock.
   void seed_random();
+
+  // When set, the game's shared operations note their names here as they
+  // run, so a test can check the order of a sequence.
+  std::vector<std::string>* call_trace = nullptr;
+  // The start-up sequence runs once per run.
+  bool started_up = false;
 };
+
+inline void trace_call(Game& g, const char* operation) {
+  if (g.call_trace) g.call_trace->push_back(operation);
+}
 
 // The game that owns an instance's runtime.
 inline Game& game_of(const Runtime& rt) { return *static_cast<Game*>(rt.context); }

@@ -1,11 +1,16 @@
 #include "core/scenes.h"
 
+#include "core/ctrl_menu.h"
 #include "core/game.h"
-#include "core/start_scene.h"
+#include "core/global_controller.h"
 
 void register_scenes(Game& game) {
-  game.rt.register_scene("room_start",
-                         [](Runtime& rt) { rt.create<obj_start_title>(540, 960); });
+  Runtime& rt = game.rt;
+  // The main menu keeps its instances while the player is elsewhere.
+  rt.register_scene(
+      "room_menu", [](Runtime& r) { r.create<ctrl_menu>(540, 960); }, true);
+  // The persistent controller is made once, before the first scene starts.
+  rt.create<global_controller>(0, 0);
 }
 
-std::string first_scene_name() { return "room_start"; }
+std::string first_scene_name() { return "room_menu"; }

@@ -45,8 +45,10 @@ TEST_F(CommandLineTest, SameSeedClockAndScriptGiveIdenticalDumps) {
   ASSERT_TRUE(a && b);
   EXPECT_EQ(*a, *b);
   EXPECT_NE(a->find("\"frame\": 40"), std::string::npos);
-  EXPECT_NE(a->find("\"scene\": \"room_start\""), std::string::npos);
-  EXPECT_NE(a->find("\"taps\": 1"), std::string::npos) << *a;
+  EXPECT_NE(a->find("\"scene\": \"room_menu\""), std::string::npos);
+  EXPECT_NE(a->find("\"kind\": \"obj_button_play\""), std::string::npos) << *a;
+  EXPECT_NE(a->find("\"level_cleared\": ["), std::string::npos);
+  EXPECT_NE(a->find("\"dictionary_size\": 114753"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, MalformedScriptLinesStopTheRunWithTheirLineNumber) {

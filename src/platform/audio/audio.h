@@ -2,11 +2,20 @@
 // Sounds by name with pitch and gain. The SDL backend resamples for pitch;
 // the recording backend logs every call and keeps time in frames.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 using SoundHandle = int64_t;
 constexpr SoundHandle no_sound = -1;
+
+// Pitch in hundredths, kept within 0.1-10: nearby pitches share one
+// resampled sound, and every backend agrees on how long a sound lasts.
+inline int pitch_hundredths(double pitch) {
+  if (!std::isfinite(pitch)) return 100;
+  return static_cast<int>(std::lround(std::clamp(pitch, 0.1, 10.0) * 100));
+}
 
 class Audio {
  public:

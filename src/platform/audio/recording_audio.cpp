@@ -52,11 +52,7 @@ std::optional<double> wav_seconds(const std::filesystem::path& path) {
   return double(*data_bytes) / byte_rate;
 }
 
-// Same range as the SDL backend, so both agree on how long a sound lasts.
-double effective_pitch(double pitch) {
-  if (!std::isfinite(pitch)) return 1;
-  return std::round(std::clamp(pitch, 0.1, 10.0) * 100) / 100;
-}
+double effective_pitch(double pitch) { return pitch_hundredths(pitch) / 100.0; }
 
 }  // namespace
 

@@ -17,11 +17,7 @@ constexpr int channel_count = 32;
 constexpr size_t max_pitched_chunks = 64;
 constexpr int unit_pitch = 100;  // pitch keys are hundredths
 
-// Quantised so that nearby pitches share one resampled chunk.
-int pitch_key(double pitch) {
-  if (!std::isfinite(pitch)) return unit_pitch;
-  return int(std::lround(std::clamp(pitch, 0.1, 10.0) * unit_pitch));
-}
+int pitch_key(double pitch) { return pitch_hundredths(pitch); }
 
 class SdlAudio : public Audio {
  public:

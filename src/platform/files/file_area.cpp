@@ -124,6 +124,23 @@ bool FileArea::write_atomic(const std::string& name, const std::string& data, st
   return true;
 }
 
+bool FileArea::write(const std::string& name, const std::string& data, std::string* error) const {
+  std::string p = path(name);
+  if (p.empty()) {
+    if (error) *error = "unsafe file name '" + name + "'";
+    return false;
+  }
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  out.close();
+  if (!out) {
+    if (error) *error = "cannot write " + p;
+    ::unlink(p.c_str());
+    return false;
+  }
+  return true;
+}
+
 std::optional<std::string> read_whole_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

@@ -26,6 +26,8 @@ class FileArea {
   std::optional<std::string> read(const std::string& name) const;
   // Lines without their ending ("\n" or "\r\n").
   std::optional<std::vector<std::string>> read_lines(const std::string& name) const;
+  // Writes a short-lived file (an extracted archive entry) without flushing.
+  bool write(const std::string& name, const std::string& data, std::string* error) const;
   // Replaces the file atomically: a temporary file in the same folder is
   // written, flushed to disk and renamed over the target, and the folder is
   // flushed, so a crash leaves the old or the new file, never a mix.

@@ -2,7 +2,8 @@
 
 void RecordingCanvas::sprite(const std::string& name, int image, double x, double y,
                              const SpriteStyle& style) {
-  DrawCall c{DrawCall::Kind::sprite};
+  DrawCall c;
+  c.kind = DrawCall::Kind::sprite;
   c.name = name;
   c.image = image;
   c.x = x;
@@ -15,7 +16,8 @@ void RecordingCanvas::sprite(const std::string& name, int image, double x, doubl
 }
 
 void RecordingCanvas::text(double x, double y, std::string_view utf8, const TextStyle& style) {
-  DrawCall c{DrawCall::Kind::text};
+  DrawCall c;
+  c.kind = DrawCall::Kind::text;
   c.name = std::string(utf8);
   c.x = x;
   c.y = y;
@@ -30,7 +32,8 @@ void RecordingCanvas::text(double x, double y, std::string_view utf8, const Text
 
 void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color col, double a,
                            bool outline) {
-  DrawCall c{DrawCall::Kind::rect};
+  DrawCall c;
+  c.kind = DrawCall::Kind::rect;
   c.x = x1;
   c.y = y1;
   c.x2 = x2;
@@ -44,7 +47,8 @@ void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color col
 
 void RecordingCanvas::line(double x1, double y1, double x2, double y2, double width, Color col,
                            double a) {
-  DrawCall c{DrawCall::Kind::line};
+  DrawCall c;
+  c.kind = DrawCall::Kind::line;
   c.x = x1;
   c.y = y1;
   c.x2 = x2;
@@ -58,7 +62,8 @@ void RecordingCanvas::line(double x1, double y1, double x2, double y2, double wi
 
 void RecordingCanvas::circle(double x, double y, double r, Color centre, Color rim, double a,
                              bool outline) {
-  DrawCall c{DrawCall::Kind::circle};
+  DrawCall c;
+  c.kind = DrawCall::Kind::circle;
   c.x = x;
   c.y = y;
   c.x2 = r;

@@ -8,7 +8,7 @@
 #include "platform/gfx/canvas.h"
 
 struct DrawCall {
-  enum class Kind { sprite, text, rect, line, circle } kind;
+  enum class Kind { sprite, text, rect, line, circle } kind = Kind::sprite;
   std::string name;  // sprite name, or the text drawn
   int image = 0;
   double x = 0, y = 0, x2 = 0, y2 = 0;  // rect/line ends; circle radius in x2

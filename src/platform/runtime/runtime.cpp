@@ -98,8 +98,10 @@ void Runtime::user_event(Instance* inst, int event) {
   if (inst && usable(*inst) && event >= 0 && event < user_event_count) inst->on_user_event(event);
 }
 
-void Runtime::register_scene(const std::string& name, SceneBuilder build) {
-  scenes_[name] = std::move(build);
+void Runtime::register_scene(const std::string& name, SceneBuilder build, bool keeps_instances) {
+  SceneInfo& info = scenes_[name];
+  info.build = std::move(build);
+  info.keeps_instances = keeps_instances;
 }
 
 void Runtime::goto_scene(const std::string& name) { pending_scene_ = name; }
@@ -242,13 +244,38 @@ void Runtime::change_scene() {
   std::string next;
   next.swap(pending_scene_);
   if (!scene_.empty()) each_usable([](Instance& i) { i.on_scene_end(); });
+  flush_destroyed();
+  auto old = scenes_.find(scene_);
+  if (old != scenes_.end() && old->second.keeps_instances) {
+    // Park the scene's own instances as they are.
+    for (auto& p : instances_)
+      if (!p->persistent) {
+        by_id_.erase(p->id);
+        old->second.parked.push_back(std::move(p));
+      }
+    std::erase(instances_, nullptr);
+  }
   // Instances of the old scene go without their destruction handler.
   for (auto& p : instances_)
     if (!p->persistent) p->destroyed_ = true;
   flush_destroyed();
   scene_ = next;
   auto it = scenes_.find(next);
-  if (it != scenes_.end()) it->second(*this);
+  if (it != scenes_.end()) {
+    SceneInfo& info = it->second;
+    if (info.keeps_instances && info.built) {
+      for (auto& p : info.parked) {
+        by_id_[p->id] = p.get();
+        instances_.push_back(std::move(p));
+      }
+      info.parked.clear();
+      std::stable_sort(instances_.begin(), instances_.end(),
+                       [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+    } else if (info.build) {
+      info.built = true;
+      info.build(*this);
+    }
+  }
   each_usable([](Instance& i) { i.on_scene_start(); });
 }
 

@@ -102,7 +102,10 @@ class Runtime {
 
   // --- Scenes --------------------------------------------------------------
   using SceneBuilder = std::function<void(Runtime&)>;
-  void register_scene(const std::string& name, SceneBuilder build);
+  // A scene that keeps its instances is built once: leaving it parks its
+  // instances as they are, and coming back brings them back (no creation
+  // handlers run; scene start does).
+  void register_scene(const std::string& name, SceneBuilder build, bool keeps_instances = false);
   bool has_scene(const std::string& name) const { return scenes_.count(name) != 0; }
   // Queued: the change happens at the end of the current frame (or at once
   // when no frame is running and none has run yet).
@@ -148,7 +151,13 @@ class Runtime {
   InstanceId next_id_ = 100001;
   uint64_t next_order_ = 0;
 
-  std::map<std::string, SceneBuilder> scenes_;
+  struct SceneInfo {
+    SceneBuilder build;
+    bool keeps_instances = false;
+    std::vector<std::unique_ptr<Instance>> parked;
+    bool built = false;
+  };
+  std::map<std::string, SceneInfo> scenes_;
   std::string scene_;
   std::string pending_scene_;
 

@@ -1,0 +1,12 @@
+#include "core/advertising.h"
+
+#include "core/game.h"
+
+void advertising_setup(Game& game) {
+  game.ads = GLYPHFALL_EDITION;
+  trace_call(game, "advertising_setup");
+}
+bool interstitial_ready(Game& game) { return false; }
+void remove_banner(Game& game) { trace_call(game, "remove_banner"); }
+void advertising_scene_start(Game& game) {}
+void start_date_check(Game& game) { trace_call(game, "start_date_check"); }

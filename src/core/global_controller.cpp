@@ -1,0 +1,96 @@
+#include "core/global_controller.h"
+
+#include "core/advertising.h"
+#include "core/tappable.h"
+#include "persistence/online.h"
+#include "persistence/save.h"
+#include "progress/achievement_toast.h"
+#include "ui/particles.h"
+
+namespace {
+constexpr double toast_y = 1380;
+}
+
+void global_controller::on_create() {
+  persistent = true;
+  init_particles(game());
+  advertising_setup(game());
+  cloud_check_string = 0;
+  save_check_string = 0;
+}
+
+void global_controller::on_scene_start() {
+  Game& g = game();
+  g.swiping = 0;
+  const std::string& scene = runtime().scene();
+  if (g.auto_login == 1 && (scene == "room_menu" || scene == "room_level" ||
+                            scene == "room_select") &&
+      !signed_in(g))
+    start_sign_in(g);
+  advertising_scene_start(g);
+}
+
+void global_controller::on_step() {
+  Game& g = game();
+  if (g.ach_queue.empty() || g.textbox != 0) return;
+  for (auto* t : runtime().all<obj_achievement_toast>())
+    if (t->x == 540 && t->y == toast_y) return;
+  auto* toast = runtime().find_as<obj_achievement_toast>(g.ach_queue.front());
+  g.ach_queue.pop_front();
+  if (!toast) return;
+  toast->x = 540;
+  toast->y = toast_y;
+  toast->visible = true;
+  toast->alarm[0] = 120;
+}
+
+void global_controller::on_global_tap(double px, double py) {
+  runtime().user_event(top_instance_position(runtime(), px, py, parent_tappable::kind_info),
+                       tap_event);
+}
+
+void global_controller::on_global_pressed(double px, double py) {
+  runtime().user_event(top_instance_position(runtime(), px, py, parent_tappable::kind_info),
+                       press_event);
+}
+
+void global_controller::on_destroy() { shut_down(); }
+void global_controller::on_game_end() { shut_down(); }
+
+void global_controller::shut_down() {
+  if (shut_down_done_) return;
+  shut_down_done_ = true;
+  Game& g = game();
+  remove_banner(g);
+  secure_save(g);
+  g.dictionary.clear();
+  g.bingo_list[0].clear();
+  g.bingo_list[1].clear();
+  g.rewards_list.clear();
+  g.ach_queue.clear();
+  for (FontId* f : {&g.font_orator_40, &g.font_orator_45, &g.font_orator_60, &g.font_arial_30,
+                    &g.font_arial_45}) {
+    g.plat.fonts.release(*f);
+    *f = no_font;
+  }
+  release_particles(g);
+}
+
+void global_controller::describe(FieldSink& s) const {
+  s.field("cloud_check_string", cloud_check_string);
+  s.field("save_check_string", save_check_string);
+  s.field("get", get);
+}
+
+void return_to_level_select(Game& g) {
+  bool toast_exists = !g.ach_queue.empty() || g.rt.count<obj_achievement_toast>() > 0;
+  // A toast that waits in the queue exists too; only shown ones are visible.
+  if (g.ads == "ads" && !toast_exists && interstitial_ready(g)) {
+    g.rt.goto_scene("room_advertisement");
+  } else if (g.level_type != 6) {
+    start_date_check(g);
+    g.rt.goto_scene("room_select");
+  } else {
+    g.rt.goto_scene("room_mode");
+  }
+}

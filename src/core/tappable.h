@@ -1,0 +1,16 @@
+#pragma once
+// The common ancestor of every kind that answers the routed tap event (user
+// event 0) or press event (user event 1).
+
+#include "core/game_object.h"
+
+constexpr int tap_event = 0;
+constexpr int press_event = 1;
+
+class parent_tappable : public GameObject {
+  GF_KIND(parent_tappable, GameObject)
+};
+
+// The instance of `kind` (or a child) whose area holds (x, y) and whose depth
+// is lowest; the first found wins a tie. Leaves no instance deactivated.
+Instance* top_instance_position(Runtime& rt, double x, double y, const KindInfo& kind);

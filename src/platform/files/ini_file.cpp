@@ -1,0 +1,30 @@
+#include "platform/files/ini_file.h"
+
+#include <ini.h>
+
+#include <cstring>
+
+namespace {
+struct Target {
+  const std::string* section;
+  std::map<std::string, std::string>* out;
+};
+
+int on_value(void* user, const char* section, const char* name, const char* value) {
+  auto* t = static_cast<Target*>(user);
+  if (*t->section != section) return 1;
+  std::string v = value;
+  if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+  (*t->out)[name] = std::move(v);
+  return 1;
+}
+}  // namespace
+
+bool read_ini_section(const std::string& path, const std::string& section,
+                      std::map<std::string, std::string>* out) {
+  out->clear();
+  Target t{&section, out};
+  // A parse error on one line leaves the other lines read; only a file that
+  // cannot be opened counts as a failure.
+  return ini_parse(path.c_str(), on_value, &t) >= 0;
+}

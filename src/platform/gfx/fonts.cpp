@@ -1,0 +1,113 @@
+#include "platform/gfx/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/gfx/utf8.h"
+
+// Without a font, text is measured at 15 px per code point and 30 px per
+// line, so layout code still has numbers to work with.
+namespace {
+constexpr double fallback_char_width = 15;
+constexpr double fallback_line_height = 30;
+
+// SDL_ttf starts once and stays up for the process, so no font can outlive it.
+bool ttf_started() {
+  static const bool started = TTF_Init() == 0;
+  return started;
+}
+
+// Splits at newlines; the measures below take the widest line and stack lines.
+std::vector<std::string_view> split_lines(std::string_view s) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t nl; (nl = s.find('\n', start)) != std::string_view::npos; start = nl + 1)
+    lines.push_back(s.substr(start, nl - start));
+  lines.push_back(s.substr(start));
+  return lines;
+}
+}  // namespace
+
+struct FontLibrary::Entry {
+  TTF_Font* font = nullptr;
+  int size = 0;
+  int first_char = 0, last_char = 0;  // informational: every glyph of the file is usable
+};
+
+FontLibrary::FontLibrary() {
+  if (!ttf_started()) error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& e : fonts_)
+    if (e) TTF_CloseFont(e->font);
+}
+
+FontId FontLibrary::load(const std::string& path, int size, int first_char, int last_char) {
+  if (!ttf_started()) {
+    error_ = "cannot load " + path + ": SDL_ttf did not start";
+    return no_font;
+  }
+  if (size <= 0) {
+    error_ = "font size must be positive: " + path;
+    return no_font;
+  }
+  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  if (!f) {
+    error_ = "cannot open font " + path + ": " + TTF_GetError();
+    return no_font;
+  }
+  // Ids are never reused, so a cache keyed by id never shows another font's text.
+  auto e = std::make_unique<Entry>();
+  e->font = f;
+  e->size = size;
+  e->first_char = first_char;
+  e->last_char = last_char;
+  fonts_.push_back(std::move(e));
+  return static_cast<FontId>(fonts_.size() - 1);
+}
+
+void FontLibrary::release(FontId id) {
+  if (!valid(id)) return;
+  TTF_CloseFont(fonts_[id]->font);
+  fonts_[id].reset();
+}
+
+bool FontLibrary::valid(FontId id) const {
+  return id >= 0 && static_cast<size_t>(id) < fonts_.size() && fonts_[id] != nullptr;
+}
+
+double FontLibrary::text_width(FontId id, std::string_view utf8) const {
+  double widest = 0;
+  for (std::string_view line : split_lines(utf8)) {
+    double w = 0;
+    if (!valid(id)) {
+      w = fallback_char_width * static_cast<double>(utf8_length(line));
+    } else if (!line.empty()) {
+      int pw = 0, ph = 0;
+      if (TTF_SizeUTF8(fonts_[id]->font, std::string(line).c_str(), &pw, &ph) == 0) w = pw;
+    }
+    widest = std::max(widest, w);
+  }
+  return widest;
+}
+
+double FontLibrary::text_height(FontId id, std::string_view utf8) const {
+  double lines = static_cast<double>(split_lines(utf8).size());
+  if (!valid(id)) return fallback_line_height * lines;
+  return TTF_FontHeight(fonts_[id]->font) + (lines - 1) * line_height(id);
+}
+
+double FontLibrary::line_height(FontId id) const {
+  if (!valid(id)) return fallback_line_height;
+  return TTF_FontLineSkip(fonts_[id]->font);
+}
+
+int FontLibrary::size(FontId id) const { return valid(id) ? fonts_[id]->size : 0; }
+
+bool FontLibrary::has_glyph(FontId id, char32_t code) const {
+  return valid(id) && TTF_GlyphIsProvided32(fonts_[id]->font, static_cast<Uint32>(code)) != 0;
+}
+
+void* FontLibrary::native(FontId id) const { return valid(id) ? fonts_[id]->font : nullptr; }

@@ -1,0 +1,80 @@
+#pragma once
+// The canvas that really draws: an SDL renderer paints the 1080 x 1920 scene
+// either into a target texture of a window's renderer or into an image in
+// memory (no display needed).
+
+#include <SDL.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/canvas.h"
+
+class SdlCanvas : public Canvas {
+ public:
+  static constexpr int scene_w = 1080, scene_h = 1920;
+
+  // Draws into its own RGBA image through a software renderer.
+  static std::unique_ptr<SdlCanvas> offscreen(FontLibrary& fonts, const SpriteSheet& sprites);
+  // Draws into a scene-sized target texture of `renderer`, which must outlive the canvas.
+  static std::unique_ptr<SdlCanvas> on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,
+                                                SDL_Renderer* renderer);
+  ~SdlCanvas() override;
+
+  // False when the renderer or the image could not be made; drawing then does nothing.
+  bool ok() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+
+  void begin_frame() override;
+  void end_frame() override;
+
+  void sprite(const std::string& name, int image, double x, double y,
+              const SpriteStyle& style) override;
+  void text(double x, double y, std::string_view utf8, const TextStyle& style) override;
+  void rect(double x1, double y1, double x2, double y2, Color c, double a, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, Color c, double a) override;
+  void circle(double x, double y, double r, Color centre, Color rim, double a,
+              bool outline) override;
+
+  // The window canvas's finished scene, to copy into the window.
+  SDL_Texture* target() const { return target_; }
+  // The offscreen canvas's pixels (black outside the scene or for a window canvas).
+  Color pixel(int x, int y);
+  bool save_png(const std::string& path, std::string* error);
+  // Textures die with a lost graphics device: forget them and make the target again.
+  void reset_textures();
+
+ private:
+  struct TextLine {
+    SDL_Texture* texture = nullptr;  // null for an empty line
+    int width = 0, height = 0;
+  };
+  struct TextBlock {
+    std::string key;
+    std::vector<TextLine> lines;
+  };
+
+  SdlCanvas(FontLibrary& fonts, const SpriteSheet& sprites) : Canvas(fonts, sprites) {}
+  SDL_Texture* sprite_texture(const SpriteInfo& info);
+  const TextBlock* text_block(FontId font, std::string_view utf8, double wrap);
+  void draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
+                      const TextStyle& style, double block_top, double block_height);
+  void placeholder(double x, double y, double a);
+  SDL_BlendMode sdl_blend() const;
+  void free_text_cache();
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool owns_renderer_ = false;
+  SDL_Surface* surface_ = nullptr;  // offscreen only
+  SDL_Texture* target_ = nullptr;   // window only
+  std::string error_;
+
+  std::map<std::string, SDL_Texture*> sprite_textures_;  // null: the file would not load
+  // Recently drawn texts, newest first, looked up by font, wrap width and text.
+  std::list<TextBlock> text_lru_;
+  std::unordered_map<std::string, std::list<TextBlock>::iterator> text_index_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+class Game;
+
+// The language code of a `language` value: 1 gives "no-NB", anything else
+// "en-GB".
+std::string language_code(int language);
+// Where the archive of a language is: the file area (downloaded), else the
+// shipped assets; "" when neither has it.
+std::string dictionary_archive_path(const Game& game, const std::string& code);
+// Reads the dictionary of `code` into g.dictionary; a missing or unreadable
+// archive switches the game to English (language 0 and its texts).
+void open_dictionary(Game& game, const std::string& code);

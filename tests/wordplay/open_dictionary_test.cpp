@@ -1,0 +1,111 @@
+// Opening the dictionary from its archive, and every way that can go wrong.
+
+#include "wordplay/open_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "kit/kit.h"
+#include "kit/zip_fixture.h"
+
+namespace {
+
+const std::string norwegian_words = "3\nHUS\nÅR\nØL\n";
+
+class OpenDictionary : public ::testing::Test {
+ protected:
+  OpenDictionary() : kit(KitOptions{.start = false}) {}
+  Game& g() { return kit.game(); }
+  std::string area(const std::string& name) { return kit.data_dir() + "/" + name; }
+  void norwegian_archive(const std::vector<std::pair<std::string, std::string>>& entries) {
+    ASSERT_TRUE(write_test_zip(area("words-no-NB.zip"), entries));
+  }
+  // Nothing but the archive (if kept) may remain in the file area.
+  std::vector<std::string> area_files() {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::recursive_directory_iterator(kit.data_dir()))
+      out.push_back(std::filesystem::relative(e.path(), kit.data_dir()).string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  Kit kit;
+};
+
+TEST_F(OpenDictionary, ReadsTheShippedEnglishList) {
+  open_dictionary(g(), "en-GB");
+  EXPECT_GT(g().dictionary.size(), 100000u);
+  EXPECT_EQ(search_strings_binary(g().dictionary, "HOUSE"), 1);
+  EXPECT_EQ(search_strings_binary(g().dictionary, "HOUSEX"), 0);
+  EXPECT_EQ(g().language, 0);
+  EXPECT_TRUE(area_files().empty()) << "the extracted text is deleted after reading";
+}
+
+TEST_F(OpenDictionary, ReadsADownloadedNorwegianListAndKeepsTheArchive) {
+  g().language = 1;
+  norwegian_archive({{"words-no-NB.txt", norwegian_words}});
+  open_dictionary(g(), "no-NB");
+  EXPECT_EQ(g().language, 1);
+  ASSERT_EQ(g().dictionary.size(), 3u);
+  EXPECT_EQ(search_strings_binary(g().dictionary, "ØL"), 1);
+  EXPECT_EQ(search_strings_binary(g().dictionary, "HOUSE"), 0);
+  EXPECT_EQ(area_files(), std::vector<std::string>{"words-no-NB.zip"});
+}
+
+TEST_F(OpenDictionary, CrlfLineEndingsReadAsPlainWords) {
+  g().language = 1;
+  norwegian_archive({{"words-no-NB.txt", "2\r\nHUS\r\nØL\r\n"}});
+  open_dictionary(g(), "no-NB");
+  EXPECT_EQ(search_strings_binary(g().dictionary, "HUS"), 1);
+  EXPECT_EQ(search_strings_binary(g().dictionary, "ØL"), 1);
+}
+
+TEST_F(OpenDictionary, BadNorwegianArchivesFallBackToEnglish) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::string zip = area("words-no-NB.zip");
+  std::vector<Case> cases = {
+      {"missing archive", [] {}},
+      {"archive without the text file",
+       [&] { norwegian_archive({{"other.txt", norwegian_words}}); }},
+      {"entry climbing out of the file area",
+       [&] { norwegian_archive({{"../words-no-NB.txt", norwegian_words}}); }},
+      {"empty word file", [&] { norwegian_archive({{"words-no-NB.txt", ""}}); }},
+      {"truncated zip",
+       [&] {
+         norwegian_archive({{"words-no-NB.txt", norwegian_words}});
+         std::filesystem::resize_file(zip, std::filesystem::file_size(zip) / 2);
+       }},
+      {"not a zip at all", [&] { std::ofstream(zip) << "this is not an archive"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(zip);
+    g().dictionary.clear();
+    g().language = 1;
+    c.make();
+    open_dictionary(g(), "no-NB");
+    EXPECT_EQ(g().language, 0);
+    EXPECT_GT(g().dictionary.size(), 100000u) << "the English words are loaded";
+    // A broken archive is deleted so that the download is offered again.
+    EXPECT_FALSE(std::filesystem::exists(kit.data_dir() + "/../words-no-NB.txt"));
+    auto files = area_files();
+    EXPECT_TRUE(files.empty()) << files.size() << " files left, first " << files[0];
+  }
+}
+
+TEST_F(OpenDictionary, FallbackLoadsTheEnglishTexts) {
+  g().language = 1;
+  update_language(g(), "no-NB");
+  std::string norwegian_ok = g().TXT_PLAY_UPPER;
+  open_dictionary(g(), "no-NB");
+  EXPECT_EQ(g().language, 0);
+  EXPECT_NE(g().TXT_PLAY_UPPER, norwegian_ok);
+  EXPECT_NE(g().TXT_PLAY_UPPER, "TXT_PLAY_UPPER");
+}
+
+}  // namespace
