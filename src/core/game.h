@@ -4,6 +4,7 @@
 // run side by side in one test process.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ class Game : public Globals, public Texts {
   std::vector<std::string>* call_trace = nullptr;
   // The start-up sequence runs once per run.
   bool started_up = false;
+  // Display-face sizes loaded on demand (ui/fonts.h).
+  std::map<int, FontId> display_fonts;
 };
 
 inline void trace_call(Game& g, const char* operation) {

@@ -22,8 +22,8 @@ TEST(LookupCommand, PrintsOneAnswerPerWord) {
   int code = 0;
   EXPECT_EQ(run("--lookup HOUSE house XQZT A", &code), "HOUSE 1\nhouse 0\nXQZT 0\nA 1\n");
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(run("--lookup --lang no-NB ØL HOUSE --data-dir " GLYPHFALL_SOURCE_DIR "/dlc", &code),
-            "ØL 1\nHOUSE 0\n");
+  EXPECT_EQ(run("--lookup --lang no-NB ØL QUEEN --data-dir " GLYPHFALL_SOURCE_DIR "/dlc", &code),
+            "ØL 1\nQUEEN 0\n");
   EXPECT_EQ(code, 0);
   run("--lookup --lang xx-XX A", &code);  // an unknown language is refused
   EXPECT_EQ(code, 2);

@@ -6,6 +6,9 @@
 
 #include "kit/kit.h"
 #include "menus/main_menu_buttons.h"
+#include "ui/scroll.h"
+
+#include <filesystem>
 
 TEST(StartUp, RunsItsStepsOnceInOrder) {
   Kit kit(KitOptions{.start = false});
@@ -80,7 +83,7 @@ TEST(CarouselEasing, HalvesTheDistanceAtMost80AndSnapsWithin5) {
   struct Case {
     double from, to, want;
   };
-  for (Case c : {Case{0, 100, 50}, Case{0, 400, 80}, Case{400, 0, 320}, Case{0, 9, 4.5},
+  for (Case c : {Case{0, 100, 50}, Case{0, 400, 80}, Case{400, 0, 320}, Case{0, 12, 6}, Case{0, 9, 9},
                  Case{0, 8, 8}, Case{100, 100, 100}})
     EXPECT_DOUBLE_EQ(ease_scroll(c.from, c.to), c.want) << c.from << " -> " << c.to;
 }

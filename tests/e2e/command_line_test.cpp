@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Run {
+struct Result {
   int code;
   std::string err;
 };
@@ -25,10 +25,10 @@ class CommandLineTest : public ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(file(name)) << text;
   }
-  Run run(const std::string& args) {
+  Result run(const std::string& args) {
     std::string cmd = std::string(GLYPHFALL_BINARY) + " " + args + " 2>" + file("stderr");
     int status = std::system(cmd.c_str());
-    return Run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                read_whole_file(file("stderr")).value_or("")};
   }
   std::string dir;
@@ -37,7 +37,7 @@ class CommandLineTest : public ::testing::Test {
 TEST_F(CommandLineTest, SameSeedClockAndScriptGiveIdenticalDumps) {
   write("s.txt", "# two taps\n3 tap 540 1500\n10 down 100 100\n11 move 120 100\n30 up 120 100\n");
   for (const char* out : {"a.json", "b.json"}) {
-    Run r = run("--headless --frames 40 --seed 9 --clock 2026-03-01T08:00:00 --script " +
+    Result r = run("--headless --frames 40 --seed 9 --clock 2026-03-01T08:00:00 --script " +
                 file("s.txt") + " --dump-state " + file(out));
     ASSERT_EQ(r.code, 0) << r.err;
   }
@@ -61,14 +61,14 @@ TEST_F(CommandLineTest, MalformedScriptLinesStopTheRunWithTheirLineNumber) {
                  Case{"\n# fine\n4 tap 1\n", "line 3: 'tap' takes X and Y"},
                  Case{"2 key menu\n", "line 1: unknown key 'menu'"}}) {
     write("bad.txt", c.script);
-    Run r = run("--headless --frames 5 --script " + file("bad.txt"));
+    Result r = run("--headless --frames 5 --script " + file("bad.txt"));
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }
 
 TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
-  Run r = run("--headless --frames 60 --screenshot " + file("out.png"));
+  Result r = run("--headless --frames 60 --screenshot " + file("out.png"));
   ASSERT_EQ(r.code, 0) << r.err;
   auto png = read_whole_file(file("out.png"));
   ASSERT_TRUE(png);
@@ -85,7 +85,7 @@ TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
 
 TEST_F(CommandLineTest, BadOptionsAreRefusedClearly) {
   EXPECT_EQ(run("--frames -3 --headless").code, 2);
-  Run r = run("--headless --clock 2026-02-30T00:00:00");
+  Result r = run("--headless --clock 2026-02-30T00:00:00");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("--clock"), std::string::npos);
   EXPECT_EQ(run("--bogus").code, 2);

@@ -6,8 +6,8 @@
 namespace {
 
 // Reads an integer field; `fallback` < 0 marks the field as required.
-bool read_int(const nlohmann::json& entry, const char* key, int fallback, int min_value,
-              int* out, std::string* why) {
+bool read_int(const nlohmann::json& entry, const char* key, int fallback, int min_value, int* out,
+              std::string* why) {
   auto it = entry.find(key);
   if (it == entry.end()) {
     if (fallback < 0) {
@@ -27,8 +27,7 @@ bool read_int(const nlohmann::json& entry, const char* key, int fallback, int mi
   return true;
 }
 
-bool read_string(const nlohmann::json& entry, const char* key, std::string* out,
-                 std::string* why) {
+bool read_string(const nlohmann::json& entry, const char* key, std::string* out, std::string* why) {
   auto it = entry.find(key);
   if (it == entry.end() || !it->is_string() || it->get<std::string>().empty()) {
     *why = std::string("needs a non-empty string \"") + key + "\"";

@@ -94,6 +94,32 @@ std::vector<Instance*> Runtime::all_at(double px, double py, const KindInfo& kin
   return out;
 }
 
+bool Runtime::collides(const Instance& self, double dx, double dy, const KindInfo& kind) const {
+  if (self.mask.empty()) return false;
+  double l = self.x + dx + self.mask.left, r = self.x + dx + self.mask.right;
+  double t = self.y + dy + self.mask.top, b = self.y + dy + self.mask.bottom;
+  for (const auto& p : instances_) {
+    const Instance& o = *p;
+    if (&o == &self || !usable(o) || o.mask.empty() || !o.kind().is_a(kind)) continue;
+    if (l < o.x + o.mask.right && o.x + o.mask.left < r && t < o.y + o.mask.bottom &&
+        o.y + o.mask.top < b)
+      return true;
+  }
+  return false;
+}
+
+Instance* Runtime::first_overlapping(double x1, double y1, double x2, double y2,
+                                     const KindInfo& kind) const {
+  for (const auto& p : instances_) {
+    const Instance& o = *p;
+    if (!usable(o) || o.mask.empty() || !o.kind().is_a(kind)) continue;
+    if (x1 < o.x + o.mask.right && o.x + o.mask.left < x2 && y1 < o.y + o.mask.bottom &&
+        o.y + o.mask.top < y2)
+      return p.get();
+  }
+  return nullptr;
+}
+
 void Runtime::user_event(Instance* inst, int event) {
   if (inst && usable(*inst) && event >= 0 && event < user_event_count) inst->on_user_event(event);
 }

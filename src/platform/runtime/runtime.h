@@ -98,6 +98,13 @@ class Runtime {
   Instance* top_at(double px, double py, const KindInfo& kind) const;
   std::vector<Instance*> all_at(double px, double py, const KindInfo& kind) const;
 
+  // True when an active instance of `kind` (other than `self`) overlaps
+  // self's area moved by (dx, dy): the test a falling tile makes each frame.
+  bool collides(const Instance& self, double dx, double dy, const KindInfo& kind) const;
+  // The first active instance of `kind` whose area overlaps the box.
+  Instance* first_overlapping(double x1, double y1, double x2, double y2,
+                              const KindInfo& kind) const;
+
   void user_event(Instance* inst, int event);
 
   // --- Scenes --------------------------------------------------------------

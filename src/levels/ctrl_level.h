@@ -1,0 +1,45 @@
+#pragma once
+// The controller of one play of a level: its limits, targets and counters.
+
+#include <array>
+#include <vector>
+
+#include "core/game_object.h"
+
+class parent_controller : public GameObject {
+  GF_KIND(parent_controller, GameObject)
+};
+
+class ctrl_level : public parent_controller {
+  GF_KIND(ctrl_level, parent_controller)
+  // Set-up of the level.
+  int target_bronze = 0, target_silver = 0, target_gold = 0;
+  int use_moves = 0;
+  int moves = 0;
+  int use_playtime = 0;
+  int playtime = 0;
+  int booster_chance = 0;
+  int skulls = 0;
+  std::vector<InstanceId> mission;
+  std::array<int, 5> keys{};
+  std::vector<InstanceId> snake_list;
+  // Counters of this play.
+  int moves_used = 0;
+  int time_used = 0;
+  int power_used = 0;
+  int64_t earned = 0;
+  int letters_created = 0;
+  int game_over = 0;
+  int sound_counter = 0;
+  int sync_animation = 0;
+  int old_alarm = 0;
+
+  void on_create() override;
+  void on_scene_start() override;
+  void on_scene_end() override;
+  void on_step() override;
+  void describe(FieldSink& sink) const override;
+};
+
+// Builds the play scene: board, buttons, word display, popup, controller.
+void build_room_level(Runtime& rt);

@@ -1,0 +1,5 @@
+#pragma once
+class Game;
+
+// Breaks the glass pane under a removed tile, if any.
+void break_glass_at(Game& g, double x, double y);

@@ -1,0 +1,399 @@
+#include "platform/gfx/sdl_canvas.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+// Enough for every text of a busy screen, few enough to bound texture memory.
+constexpr size_t text_cache_limit = 256;
+constexpr int placeholder_size = 64;
+constexpr Color placeholder_color{255, 0, 255};
+
+Uint8 alpha_byte(double a) {
+  return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+}
+
+SDL_Color sdl_color(Color c, double a) { return SDL_Color{c.r, c.g, c.b, alpha_byte(a)}; }
+
+void start_image_loading() {
+  static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  (void)started;
+}
+
+// Greedy word wrap: a line takes words while it fits; a word wider than the
+// wrap width gets a line of its own. Newlines always break.
+std::vector<std::string> wrap_lines(const FontLibrary& fonts, FontId font, std::string_view text,
+                                    double wrap) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    std::string_view para = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
+    if (wrap <= 0) {
+      lines.emplace_back(para);
+    } else {
+      std::string current;
+      bool has_word = false;
+      size_t pos = 0;
+      while (pos <= para.size()) {
+        size_t sp = para.find(' ', pos);
+        std::string_view word = para.substr(pos, sp == std::string_view::npos ? sp : sp - pos);
+        std::string candidate = has_word ? current + " " + std::string(word) : std::string(word);
+        if (has_word && fonts.text_width(font, candidate) > wrap) {
+          lines.push_back(current);
+          current = std::string(word);
+        } else {
+          current = std::move(candidate);
+        }
+        has_word = true;
+        if (sp == std::string_view::npos) break;
+        pos = sp + 1;
+      }
+      lines.push_back(current);
+    }
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const SpriteSheet& sprites) {
+  std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites));
+  start_image_loading();
+  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, scene_w, scene_h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!c->surface_) {
+    c->error_ = std::string("cannot make the offscreen image: ") + SDL_GetError();
+    return c;
+  }
+  c->renderer_ = SDL_CreateSoftwareRenderer(c->surface_);
+  if (!c->renderer_) {
+    c->error_ = std::string("cannot make the offscreen renderer: ") + SDL_GetError();
+    return c;
+  }
+  c->owns_renderer_ = true;
+  // A screenshot taken before any frame is black, not transparent.
+  c->begin_frame();
+  return c;
+}
+
+std::unique_ptr<SdlCanvas> SdlCanvas::on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,
+                                                  SDL_Renderer* renderer) {
+  std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites));
+  start_image_loading();
+  c->renderer_ = renderer;
+  c->reset_textures();
+  if (!c->target_) c->renderer_ = nullptr;
+  return c;
+}
+
+SdlCanvas::~SdlCanvas() {
+  free_text_cache();
+  for (auto& [name, tex] : sprite_textures_)
+    if (tex) SDL_DestroyTexture(tex);
+  if (target_) SDL_DestroyTexture(target_);
+  if (owns_renderer_ && renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlCanvas::reset_textures() {
+  free_text_cache();
+  for (auto& [name, tex] : sprite_textures_)
+    if (tex) SDL_DestroyTexture(tex);
+  sprite_textures_.clear();
+  if (surface_ || !renderer_) return;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              scene_w, scene_h);
+  if (!target_) {
+    error_ = std::string("cannot make the scene texture: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+}
+
+void SdlCanvas::free_text_cache() {
+  for (auto& block : text_lru_)
+    for (auto& line : block.lines)
+      if (line.texture) SDL_DestroyTexture(line.texture);
+  text_lru_.clear();
+  text_index_.clear();
+}
+
+void SdlCanvas::begin_frame() {
+  if (!renderer_) return;
+  if (target_) SDL_SetRenderTarget(renderer_, target_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::end_frame() {
+  if (!renderer_) return;
+  if (target_)
+    SDL_SetRenderTarget(renderer_, nullptr);
+  else
+    SDL_RenderFlush(renderer_);
+}
+
+SDL_BlendMode SdlCanvas::sdl_blend() const {
+  return blend() == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info) {
+  auto it = sprite_textures_.find(info.name);
+  if (it != sprite_textures_.end()) return it->second;
+  const std::string path = sheet_.folder() + "/" + info.file;
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* s = IMG_Load(path.c_str())) {
+    tex = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+  }
+  if (tex)
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  else  // Said once: the failure is remembered and the sprite drawn as a placeholder.
+    std::fprintf(stderr, "glyphfall: sprite %s: cannot load %s: %s\n", info.name.c_str(),
+                 path.c_str(), SDL_GetError());
+  sprite_textures_[info.name] = tex;
+  return tex;
+}
+
+void SdlCanvas::placeholder(double x, double y, double a) {
+  const double half = placeholder_size / 2.0;
+  rect(x - half, y - half, x + half, y + half, placeholder_color, a, false);
+}
+
+void SdlCanvas::sprite(const std::string& name, int image, double x, double y,
+                       const SpriteStyle& style) {
+  if (!renderer_) return;
+  const SpriteInfo* info = sheet_.find(name);
+  SDL_Texture* tex = info ? sprite_texture(*info) : nullptr;
+  if (!tex) {
+    placeholder(x, y, style.alpha);
+    return;
+  }
+  if (style.xscale == 0 || style.yscale == 0 || style.alpha <= 0) return;
+  const int frames = std::max(1, info->frames);
+  const int frame = ((image % frames) + frames) % frames;
+  const SDL_Rect src{frame * info->width, 0, info->width, info->height};
+  const double ax = std::abs(style.xscale), ay = std::abs(style.yscale);
+  // A flipped sprite keeps its origin on (x, y): the origin moves to the mirrored side.
+  const double ox = (style.xscale >= 0 ? info->xorigin : info->width - info->xorigin) * ax;
+  const double oy = (style.yscale >= 0 ? info->yorigin : info->height - info->yorigin) * ay;
+  const SDL_FRect dst{static_cast<float>(x - ox), static_cast<float>(y - oy),
+                      static_cast<float>(info->width * ax), static_cast<float>(info->height * ay)};
+  const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+  const int flip =
+      (style.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (style.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(tex, style.tint.r, style.tint.g, style.tint.b);
+  SDL_SetTextureAlphaMod(tex, alpha_byte(style.alpha));
+  SDL_SetTextureBlendMode(tex, sdl_blend());
+  // SDL turns clockwise; the game's angles turn counter-clockwise.
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, -style.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+const SdlCanvas::TextBlock* SdlCanvas::text_block(FontId font, std::string_view utf8, double wrap) {
+  const long wrap_px = wrap > 0 ? std::lround(wrap) : -1;
+  std::string key = std::to_string(font) + '|' + std::to_string(wrap_px) + '|';
+  key.append(utf8);
+  if (auto it = text_index_.find(key); it != text_index_.end()) {
+    text_lru_.splice(text_lru_.begin(), text_lru_, it->second);
+    return &*it->second;
+  }
+  TTF_Font* f = static_cast<TTF_Font*>(fonts_.native(font));
+  TextBlock block;
+  block.key = key;
+  for (const std::string& s : wrap_lines(fonts_, font, utf8, static_cast<double>(wrap_px))) {
+    TextLine line;
+    // White glyphs, so colour and gradient come from modulation at draw time.
+    if (SDL_Surface* surf =
+            s.empty() ? nullptr : TTF_RenderUTF8_Blended(f, s.c_str(), {255, 255, 255, 255})) {
+      line.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+      line.width = surf->w;
+      line.height = surf->h;
+      SDL_FreeSurface(surf);
+      if (line.texture) SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+    }
+    block.lines.push_back(line);
+  }
+  text_lru_.push_front(std::move(block));
+  text_index_[key] = text_lru_.begin();
+  if (text_lru_.size() > text_cache_limit) {
+    for (auto& line : text_lru_.back().lines)
+      if (line.texture) SDL_DestroyTexture(line.texture);
+    text_index_.erase(text_lru_.back().key);
+    text_lru_.pop_back();
+  }
+  return &text_lru_.front();
+}
+
+void SdlCanvas::text(double x, double y, std::string_view utf8, const TextStyle& style) {
+  if (!renderer_ || utf8.empty() || style.alpha <= 0 || style.xscale == 0 || style.yscale == 0)
+    return;
+  TTF_Font* f = static_cast<TTF_Font*>(fonts_.native(font));
+  if (!f) return;
+  const TextBlock* block = text_block(font, utf8, style.wrap_width);
+  const double sep = style.line_separation > 0 ? style.line_separation : fonts_.line_height(font);
+  const double height = (block->lines.size() - 1) * sep + TTF_FontHeight(f);
+  const double top = style.valign == VAlign::top      ? 0
+                     : style.valign == VAlign::middle ? -height / 2
+                                                      : -height;
+  for (size_t i = 0; i < block->lines.size(); ++i) {
+    const TextLine& line = block->lines[i];
+    const double dx = style.halign == HAlign::left     ? 0
+                      : style.halign == HAlign::center ? -line.width / 2.0
+                                                       : -line.width;
+    draw_text_line(line, dx, top + i * sep, x, y, style, top, height);
+  }
+}
+
+// Draws one line whose top-left sits at (dx, dy) from the anchor (x, y)
+// before the text's scale and rotation about the anchor.
+void SdlCanvas::draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
+                               const TextStyle& style, double block_top, double block_height) {
+  if (!line.texture) return;
+  const double xs = style.xscale, ys = style.yscale;
+  const double w = line.width, h = line.height;
+  SDL_Texture* tex = line.texture;
+  SDL_SetTextureBlendMode(tex, sdl_blend());
+  // The gradient runs over the whole block, so each line takes its own slice.
+  auto shade = [&](double local_y) {
+    double t = block_height > 0 ? (local_y - block_top) / block_height : 0;
+    return merge_color(style.top, style.bottom, std::clamp(t, 0.0, 1.0));
+  };
+  const Color upper = shade(dy), lower = shade(dy + h);
+
+  if (upper != lower) {
+    const double rad = style.angle * std::numbers::pi / 180, c = std::cos(rad), s = std::sin(rad);
+    auto corner = [&](double lx, double ly, float u, float v, Color col) {
+      const double px = lx * xs, py = ly * ys;
+      // Counter-clockwise on a screen whose y axis points down.
+      return SDL_Vertex{
+          {static_cast<float>(x + px * c + py * s), static_cast<float>(y - px * s + py * c)},
+          sdl_color(col, style.alpha),
+          {u, v}};
+    };
+    const SDL_Vertex v[4] = {corner(dx, dy, 0, 0, upper), corner(dx + w, dy, 1, 0, upper),
+                             corner(dx + w, dy + h, 1, 1, lower), corner(dx, dy + h, 0, 1, lower)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    if (SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6) == 0) return;
+    // A renderer without textured geometry still gets the text, in its top colour.
+  }
+
+  const double x0 = x + dx * xs, x1 = x + (dx + w) * xs;
+  const double y0 = y + dy * ys, y1 = y + (dy + h) * ys;
+  SDL_FRect dst{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
+                static_cast<float>(std::abs(w * xs)), static_cast<float>(std::abs(h * ys))};
+  // Unscaled, unturned text lands on whole pixels so filtering cannot blur it.
+  if (xs == 1 && ys == 1 && style.angle == 0) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+  }
+  const SDL_FPoint centre{static_cast<float>(x - dst.x), static_cast<float>(y - dst.y)};
+  const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(tex, upper.r, upper.g, upper.b);
+  SDL_SetTextureAlphaMod(tex, alpha_byte(style.alpha));
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -style.angle, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color c, double a, bool outline) {
+  if (!renderer_) return;
+  // The rectangle covers x1 up to (not including) x2, so neighbours do not overlap.
+  const SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+                    static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+  SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha_byte(a));
+  if (outline)
+    SDL_RenderDrawRectF(renderer_, &r);
+  else
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Color c, double a) {
+  if (!renderer_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
+  if (width <= 1) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha_byte(a));
+    SDL_RenderDrawLineF(renderer_, static_cast<float>(x1), static_cast<float>(y1),
+                        static_cast<float>(x2), static_cast<float>(y2));
+    return;
+  }
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len <= 0) return;
+  // A thick line is a quad: both ends pushed out half the width along the normal.
+  const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
+  const SDL_Color col = sdl_color(c, a);
+  auto vert = [&](double px, double py) {
+    return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, col, {0, 0}};
+  };
+  const SDL_Vertex v[4] = {vert(x1 + nx, y1 + ny), vert(x2 + nx, y2 + ny), vert(x2 - nx, y2 - ny),
+                           vert(x1 - nx, y1 - ny)};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlCanvas::circle(double x, double y, double r, Color centre, Color rim, double a,
+                       bool outline) {
+  if (!renderer_ || r <= 0) return;
+  // About one segment per 8 px of rim keeps big circles round and small ones cheap.
+  const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * r / 8)), 24, 180);
+  SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
+  if (outline) {
+    std::vector<SDL_FPoint> pts(n + 1);
+    for (int i = 0; i <= n; ++i) {
+      const double t = 2 * std::numbers::pi * i / n;
+      pts[i] = {static_cast<float>(x + r * std::cos(t)), static_cast<float>(y + r * std::sin(t))};
+    }
+    SDL_SetRenderDrawColor(renderer_, rim.r, rim.g, rim.b, alpha_byte(a));
+    SDL_RenderDrawLinesF(renderer_, pts.data(), n + 1);
+    return;
+  }
+  std::vector<SDL_Vertex> v(n + 1);
+  std::vector<int> idx;
+  idx.reserve(3 * n);
+  v[0] = {{static_cast<float>(x), static_cast<float>(y)}, sdl_color(centre, a), {0, 0}};
+  for (int i = 0; i < n; ++i) {
+    const double t = 2 * std::numbers::pi * i / n;
+    v[i + 1] = {{static_cast<float>(x + r * std::cos(t)), static_cast<float>(y + r * std::sin(t))},
+                sdl_color(rim, a),
+                {0, 0}};
+    idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), n + 1, idx.data(), static_cast<int>(idx.size()));
+}
+
+Color SdlCanvas::pixel(int x, int y) {
+  if (!surface_ || !renderer_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
+    return colors::black;
+  SDL_RenderFlush(renderer_);
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  Uint32 value;
+  std::memcpy(&value, row + x * 4, sizeof value);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, surface_->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+bool SdlCanvas::save_png(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!renderer_) return fail(error_.empty() ? "the canvas has no renderer" : error_);
+  if (!surface_) return fail("only an offscreen canvas can be saved");
+  SDL_RenderFlush(renderer_);
+  if (IMG_SavePNG(surface_, path.c_str()) != 0)
+    return fail("cannot write " + path + ": " + IMG_GetError());
+  return true;
+}

@@ -1,0 +1,276 @@
+#include "platform/host/window_host.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/gfx/sdl_canvas.h"
+#include "platform/input/letterbox.h"
+
+namespace {
+
+constexpr Uint64 frames_per_second = 30;
+// Behind by more than this, the loop starts its clock again rather than rush.
+constexpr Uint64 max_lag_ms = 250;
+
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+bool headless_video_driver() {
+  const char* d = std::getenv("SDL_VIDEODRIVER");
+  return d && (SDL_strcasecmp(d, "offscreen") == 0 || SDL_strcasecmp(d, "dummy") == 0);
+}
+
+// Mouse and finger each report for themselves; SDL's copies of one as the other would double taps.
+void set_input_hints() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+// Everything a window run opens, closed in reverse order: the canvas's
+// textures before their renderer, the renderer before its window.
+struct WindowSession {
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlCanvas> canvas;
+
+  ~WindowSession() {
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+// Turns SDL events into scene input, pause changes and the quit request.
+class EventPump {
+ public:
+  EventPump(SDL_Window* window, SdlCanvas& canvas, InputQueue& input, const FrameHooks& hooks)
+      : window_(window), canvas_(canvas), input_(input), hooks_(hooks) {}
+
+  void poll() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+  }
+  bool quit_seen() const { return quit_seen_; }
+
+ private:
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          mouse(
+              e.type == SDL_MOUSEBUTTONDOWN ? RawInputKind::pointer_down : RawInputKind::pointer_up,
+              e.button.x, e.button.y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          mouse(RawInputKind::pointer_move, e.motion.x, e.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        finger(e.type, e.tfinger);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+          input_.push({RawInputKind::key_back});
+        else if (e.key.keysym.sym == SDLK_SPACE)
+          input_.push({RawInputKind::key_space});
+        break;
+      case SDL_QUIT:
+        quit_seen_ = true;
+        if (hooks_.quit_requested) hooks_.quit_requested();
+        break;
+      case SDL_WINDOWEVENT:
+        window_event(e.window.event);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        set_paused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        set_paused(false);
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        canvas_.reset_textures();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Mouse positions are window coordinates, so they map through the window's letterbox.
+  Letterbox window_box(int* w, int* h) const {
+    SDL_GetWindowSize(window_, w, h);
+    return Letterbox::fit(*w, *h);
+  }
+
+  void mouse(RawInputKind kind, int wx, int wy) {
+    int w, h;
+    Letterbox box = window_box(&w, &h);
+    input_.push({kind, box.to_scene_x(wx), box.to_scene_y(wy), false});
+  }
+
+  // Only the first finger down steers the pointer until it lifts.
+  void finger(Uint32 type, const SDL_TouchFingerEvent& f) {
+    if (type == SDL_FINGERDOWN) {
+      if (finger_down_) return;
+      finger_down_ = true;
+      touch_ = f.touchId;
+      finger_ = f.fingerId;
+    } else if (!finger_down_ || f.touchId != touch_ || f.fingerId != finger_) {
+      return;
+    }
+    int w, h;
+    Letterbox box = window_box(&w, &h);
+    RawInput in{RawInputKind::pointer_move, box.touch_to_scene_x(f.x, w),
+                box.touch_to_scene_y(f.y, h), false};
+    if (type == SDL_FINGERDOWN) {
+      in.kind = RawInputKind::pointer_down;
+    } else if (type == SDL_FINGERUP) {
+      in.kind = RawInputKind::pointer_up;
+      in.lifts_pointer = true;
+      finger_down_ = false;
+    }
+    input_.push(in);
+  }
+
+  void window_event(Uint8 event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        set_paused(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        set_paused(false);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Several events say the same thing (hidden, minimised, unfocused): report changes only.
+  void set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (hooks_.paused) hooks_.paused(paused);
+  }
+
+  SDL_Window* window_;
+  SdlCanvas& canvas_;
+  InputQueue& input_;
+  const FrameHooks& hooks_;
+  bool quit_seen_ = false;
+  bool paused_ = false;
+  bool finger_down_ = false;
+  SDL_TouchID touch_ = 0;
+  SDL_FingerID finger_ = 0;
+};
+
+// Copies the finished scene into the window, scaled to fit with black bars.
+void present(SDL_Renderer* renderer, SDL_Texture* scene) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  const Letterbox box = Letterbox::fit(ow, oh);
+  const SDL_FRect dst{static_cast<float>(box.offset_x), static_cast<float>(box.offset_y),
+                      static_cast<float>(Letterbox::scene_w * box.scale),
+                      static_cast<float>(Letterbox::scene_h * box.scale)};
+  SDL_RenderCopyF(renderer, scene, nullptr, &dst);
+  SDL_RenderPresent(renderer);
+}
+
+int fail(const char* what) {
+  std::fprintf(stderr, "glyphfall: %s: %s\n", what, SDL_GetError());
+  return 1;
+}
+
+}  // namespace
+
+bool window_available(std::string* why) {
+  auto no = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+  if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !headless_video_driver())
+    return no("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
+  set_input_hints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return no(std::string("cannot start video: ") + SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
+               InputQueue& input, const FrameHooks& hooks) {
+  WindowSession s;
+  set_input_hints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+  s.video = true;
+  s.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              config.width, config.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!s.window) return fail("cannot open a window");
+  s.renderer =
+      SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) return fail("cannot make a renderer");
+  s.canvas = SdlCanvas::on_renderer(fonts, sprites, s.renderer);
+  if (!s.canvas->ok()) {
+    std::fprintf(stderr, "glyphfall: %s\n", s.canvas->error().c_str());
+    return 1;
+  }
+
+  EventPump pump(s.window, *s.canvas, input, hooks);
+  auto done = [&] { return hooks.finished ? hooks.finished() : pump.quit_seen(); };
+  Uint64 clock_start = SDL_GetTicks64();
+  Uint64 frame = 0;
+  while (!done()) {
+    pump.poll();
+    if (done()) break;
+    if (hooks.step) hooks.step();
+    s.canvas->begin_frame();
+    if (hooks.draw) hooks.draw(*s.canvas);
+    s.canvas->end_frame();
+    present(s.renderer, s.canvas->target());
+
+    // Frame n is due n/30 s after the clock started, so rounding never drifts.
+    ++frame;
+    const Uint64 due = clock_start + frame * 1000 / frames_per_second;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>(due - now));
+    } else if (now - due > max_lag_ms) {
+      clock_start = now;
+      frame = 0;
+    }
+  }
+  return 0;
+}
+
+std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites) {
+  auto canvas = SdlCanvas::offscreen(fonts, sprites);
+  if (!canvas->ok()) std::fprintf(stderr, "glyphfall: %s\n", canvas->error().c_str());
+  return canvas;
+}
+
+bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error) {
+  auto* canvas = dynamic_cast<SdlCanvas*>(&offscreen);
+  if (!canvas) {
+    if (error) *error = "not an offscreen canvas";
+    return false;
+  }
+  return canvas->save_png(path, error);
+}

@@ -1,0 +1,147 @@
+#include "wordplay/word.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/sound.h"
+#include "core/textbox.h"
+#include "levels/ctrl_level.h"
+#include "levels/mission.h"
+#include "obstacles/boosters.h"
+#include "platform/gfx/utf8.h"
+#include "progress/achievements.h"
+#include "wordplay/tile.h"
+#include "wordplay/word_buttons.h"
+#include "wordplay/word_display.h"
+
+size_t word_length(const std::string& word) { return utf8_length(word); }
+
+void update_word(Game& g, const std::vector<InstanceId>& stack) {
+  g.word.clear();
+  for (InstanceId id : stack)
+    if (auto* t = g.rt.find_as<parent_letter>(id); t && t->type == 0) g.word += t->letter;
+  InstanceId top = stack.empty() ? no_instance : stack.back();
+  for (obj_letter* t : g.rt.all<obj_letter>()) {
+    if (t->tap == 1)
+      t->pick_state = t->id == top ? 2 : 1;
+    else
+      t->pick_state = 0;
+  }
+}
+
+void clear_word(Game& g) {
+  g.tapped_letters = 0;
+  g.color_bonus = 0;
+  g.letters_color.fill(0);
+  g.word_stack.clear();
+  update_word(g, g.word_stack);
+  for (parent_letter* t : g.rt.all<parent_letter>()) {
+    t->tap = 0;
+    t->pick_state = 0;
+  }
+}
+
+namespace {
+
+void count_missions(Game& g, ctrl_level& ctrl, int length, int length_bonus) {
+  std::u32string letters = utf8_decode(g.word);
+  for (obj_mission* m : missions_of(g, ctrl)) {
+    if (m->type == mission_word_length) {
+      if (length + length_bonus == m->target_length && m->current_number < m->target_number)
+        count_mission_step(g, *m);
+    } else if (m->type == mission_letter) {
+      std::u32string target = utf8_decode(m->target_letter);
+      for (char32_t c : letters)
+        if (target.size() == 1 && c == target[0] && m->current_number < m->target_number)
+          count_mission_step(g, *m);
+    }
+  }
+}
+
+void accept_word(Game& g, ctrl_level& ctrl, int length) {
+  ++g.words_created;
+  ++ctrl.moves_used;
+  play_sound(g, "sound_confirmation_positive");
+  g.confirm = 1;
+  --ctrl.moves;
+  if (g.time_stop > 0 && (g.level_type == 1 || g.level_type == 9)) {
+    if (--g.time_stop == 0) ctrl.alarm[1] = ctrl.old_alarm;
+  }
+  auto* popup = g.rt.first<draw_word_score>();
+  int colour = -1;
+  for (int c = 0; c < 5; ++c)
+    if (g.letters_color[c] == length) {
+      colour = c;
+      break;
+    }
+  g.color_bonus = colour >= 0 ? 1 : 0;
+  if (colour >= 0) ++g.words_color;
+  if (g.level_type == 5) g.color_bonus = 0;
+  if (popup) {
+    popup->color_bonus = g.color_bonus;
+    popup->color_subimg = std::max(colour, 0);
+    popup->animation = 30;
+    popup->points = length * 100;
+  }
+  int64_t increase = length * 100;
+  int length_bonus = 0;
+  if (g.color_bonus == 1) {
+    increase = length * 200;
+    int time_boosters = 0, move_boosters = 0;
+    for (obj_booster* b : g.rt.all<obj_booster>()) {
+      if (b->tap != 1 || b->letter_color != colour) continue;
+      length_bonus += b->value;
+      int kind = activate_booster(g, *b, ctrl);
+      if (kind == 0) ++time_boosters;
+      if (kind == 1) ++move_boosters;
+    }
+    if (popup && time_boosters > 0) {
+      popup->time_bonus = 1;
+      popup->time = time_boosters * length;
+    }
+    if (popup && move_boosters > 0) {
+      popup->move_bonus = 1;
+      popup->moves = move_boosters;
+    }
+  }
+  g.score += increase;
+  if (g.level_type == 6 || g.level_type == 7) {
+    g.cash += increase / 10;
+    ctrl.earned += increase / 10;
+    g.cash = std::min(g.cash, g.max_cash);
+  }
+  if (length >= 10) ++g.words_10_letters;
+  if (g.level_type == 2 || g.level_type == 8 || g.level_type == 9)
+    count_missions(g, ctrl, length, length_bonus);
+  for (obj_booster* b : g.rt.all<obj_booster>()) {
+    b->tap = 0;
+    b->pick_state = 0;
+    b->blend_dir = 5;
+  }
+  g.letters_color.fill(0);
+  g.color_bonus = 0;
+  g.word.clear();
+  g.tapped_letters = 0;
+  g.word_stack.clear();
+  if (auto* button = g.rt.first<obj_button_confirm>()) {
+    button->active = 0;
+    button->alarm[0] = 1;
+  }
+  update_achievements_word(g);
+}
+
+}  // namespace
+
+void confirm_word(Game& g) {
+  auto* ctrl = g.rt.first<ctrl_level>();
+  if (!ctrl) return;
+  int length = static_cast<int>(word_length(g.word));
+  if (search_strings_binary(g.dictionary, g.word) == 1) {
+    accept_word(g, *ctrl, length);
+    return;
+  }
+  play_sound(g, "sound_warning");
+  g.text_button = 0;
+  g.text_answer = 3;
+  textbox_open(g, g.TXT_ERROR, 0, g.word + g.TXT_DICTIONARY_NOT_FOUND);
+}

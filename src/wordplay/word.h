@@ -1,0 +1,23 @@
+#pragma once
+// The word in progress: rebuilding it from the selected tiles, dropping the
+// selection, and confirming it against the dictionary.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/instance.h"
+
+class Game;
+
+// Characters, not bytes: Æ, Ø and Å count one each.
+size_t word_length(const std::string& word);
+
+// Rebuilds `word` from the stack (bottom first) and sets every letter tile's
+// look: the top one pulses, other selected ones are dimmed.
+void update_word(Game& g, const std::vector<InstanceId>& stack);
+// Drops the whole selection, letters and boosters alike.
+void clear_word(Game& g);
+// Scores and removes a known word; answers an unknown one with the error
+// dialog. Called when the confirm button is released.
+void confirm_word(Game& g);

@@ -1,0 +1,52 @@
+#include "wordplay/word_display.h"
+
+#include "ui/draw_routines.h"
+#include "ui/fonts.h"
+
+void draw_word::on_draw(Canvas& canvas) {
+  canvas.font = game().font_orator_60;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = colors::black;
+  canvas.alpha = 1;
+  canvas.draw_text(x, y + 4, game().word);
+}
+
+std::string draw_word_score::caption() const {
+  if (color_bonus == 1) return "+" + std::to_string(points * 2);
+  if (game().level_type == 5) return "+" + std::to_string(points / 100);
+  return "+" + std::to_string(points);
+}
+
+void draw_word_score::on_draw(Canvas& canvas) {
+  if (animation <= 0) return;
+  Game& g = game();
+  double opacity = (animation * 3 + 10) / 100.0;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.font = display_font(g, 120);
+  draw_text_color_outline(canvas, x, y + animation, caption(), colors::white, colors::white,
+                          opacity, colors::black, colors::black, opacity, 4, 8, 1, 1, 0);
+  canvas.font = display_font(g, 84);
+  auto bonus_line = [&](int amount, int icon) {
+    std::string text = "+" + std::to_string(amount);
+    draw_text_color_outline(canvas, x, y + animation + 120, text, colors::white, colors::white,
+                            opacity, colors::black, colors::black, opacity, 4, 8, 1, 1, 0);
+    canvas.draw_sprite_ext("spr_bonus_badge", icon, x + 120, y + animation + 120, 1.25, 1.25, 0,
+                           colors::white, opacity);
+  };
+  if (time_bonus == 1) bonus_line(time, 0);
+  if (move_bonus == 1) bonus_line(moves, 1);
+  if (--animation == 0) color_bonus = time_bonus = move_bonus = 0;
+}
+
+void draw_word_score::describe(FieldSink& s) const {
+  s.field("animation", animation);
+  s.field("points", points);
+  s.field("color_bonus", color_bonus);
+  s.field("color_subimg", color_subimg);
+  s.field("time_bonus", time_bonus);
+  s.field("time", time);
+  s.field("move_bonus", move_bonus);
+  s.field("moves", moves);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The word in progress above the board, and the popup that shows the points
+// of each confirmed word rising as it fades.
+
+#include "core/game_object.h"
+
+class draw_word : public GameObject {
+  GF_KIND(draw_word, GameObject)
+  void on_create() override { depth = 200; }
+  void on_draw(Canvas& canvas) override;
+};
+
+class draw_word_score : public GameObject {
+  GF_KIND(draw_word_score, GameObject)
+  int animation = 0;
+  int64_t points = 0;
+  int color_bonus = 0;
+  int color_subimg = 0;
+  int time_bonus = 0;
+  int time = 0;
+  int move_bonus = 0;
+  int moves = 0;
+  void on_create() override { depth = -300; }
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+  // The popup's main text for the current word.
+  std::string caption() const;
+};

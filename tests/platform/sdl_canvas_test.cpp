@@ -1,0 +1,406 @@
+#include "platform/gfx/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/fonts.h"
+#include "platform/gfx/sprites.h"
+#include "platform/host/window_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color blue{0, 0, 255}, green{0, 255, 0}, magenta{255, 0, 255};
+
+std::string font_path() {
+#ifdef GLYPHFALL_ASSETS_DIR
+  const fs::path shipped = fs::path(GLYPHFALL_ASSETS_DIR) / "fonts/arial.ttf";
+  if (fs::exists(shipped)) return shipped.string();
+#endif
+  return "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+}
+
+// Channels within a little of each other, for blended and filtered pixels.
+bool near(Color a, Color b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string show(Color c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+struct Box {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  bool empty() const { return x1 < 0; }
+  double cx() const { return (x0 + x1) / 2.0; }
+  double cy() const { return (y0 + y1) / 2.0; }
+};
+
+// The bounding box of every lit pixel in a region.
+Box ink(SdlCanvas& c, int x0, int y0, int x1, int y1) {
+  Box b;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      Color p = c.pixel(x, y);
+      if (p.r + p.g + p.b < 90) continue;
+      b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+      b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+    }
+  return b;
+}
+
+// A temp sprites folder with "spr_test": two 20 x 20 frames, origin in the
+// middle; frame 0 is white on its left half and blue on its right, frame 1
+// is green. "spr_corner" is the same image with its origin top-left;
+// "spr_lost" names a file that is not there.
+class SdlCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("glyphfall-canvas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    auto fill = [&](int x, int w, Color c) {
+      SDL_Rect r{x, 0, w, 20};
+      SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+    };
+    fill(0, 10, colors::white);
+    fill(10, 10, blue);
+    fill(20, 20, green);
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "spr_test.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    std::ofstream(dir_ / "manifest.json") << R"({"sprites": [
+      {"name": "spr_test", "file": "spr_test.png", "frames": 2, "width": 20, "height": 20,
+       "xorigin": 10, "yorigin": 10},
+      {"name": "spr_corner", "file": "spr_test.png", "frames": 2, "width": 20, "height": 20},
+      {"name": "spr_lost", "file": "nowhere.png", "width": 20, "height": 20}]})";
+    std::string error;
+    ASSERT_TRUE(sheet_.load(dir_.string(), &error)) << error;
+    canvas_ = SdlCanvas::offscreen(fonts_, sheet_);
+    ASSERT_TRUE(canvas_->ok()) << canvas_->error();
+    canvas_->begin_frame();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  FontId load_font(int size) {
+    FontId id = fonts_.load(font_path(), size, 32, 255);
+    EXPECT_NE(id, no_font) << fonts_.last_error();
+    return id;
+  }
+
+  fs::path dir_;
+  FontLibrary fonts_;
+  SpriteSheet sheet_;
+  std::unique_ptr<SdlCanvas> canvas_;
+};
+
+TEST_F(SdlCanvasTest, FilledRectCoversFromItsFirstCornerUpToItsSecond) {
+  canvas_->rect(300, 400, 100, 200, colors::red, 1, false);  // corners in either order
+  canvas_->rect(500, 500, 600, 600, colors::yellow, 1, true);
+  canvas_->end_frame();
+  struct Probe {
+    int x, y;
+    Color want;
+  };
+  const Probe probes[] = {
+      {100, 200, colors::red},    {299, 399, colors::red},   {200, 300, colors::red},
+      {99, 200, colors::black},   {300, 300, colors::black}, {200, 400, colors::black},
+      {500, 550, colors::yellow}, {550, 550, colors::black},  // an outline is hollow
+  };
+  for (const Probe& p : probes) EXPECT_EQ(canvas_->pixel(p.x, p.y), p.want) << p.x << "," << p.y;
+}
+
+TEST_F(SdlCanvasTest, SpriteSitsOnItsOriginWithFrameFlipTurnAndTint) {
+  struct Probe {
+    int dx, dy;
+    Color want;
+  };
+  struct Case {
+    const char* what;
+    const char* name;
+    int image;
+    SpriteStyle style;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"plain",
+       "spr_test",
+       0,
+       {},
+       {{-5, 0, colors::white},
+        {5, 0, blue},
+        {-10, -10, colors::white},
+        {9, 9, blue},
+        {-11, 0, colors::black},
+        {10, 0, colors::black},
+        {0, -11, colors::black},
+        {0, 10, colors::black}}},
+      {"frame wraps", "spr_test", 3, {}, {{-5, 0, green}, {5, 0, green}}},
+      {"mirrored",
+       "spr_test",
+       0,
+       {-1, 1},
+       {{-5, 0, blue}, {5, 0, colors::white}, {-11, 0, colors::black}}},
+      {"doubled",
+       "spr_test",
+       0,
+       {2, 2},
+       {{-15, 15, colors::white}, {15, -15, blue}, {21, 0, colors::black}}},
+      {"turned a quarter anticlockwise",
+       "spr_test",
+       0,
+       {1, 1, 90},
+       {{0, -5, blue}, {0, 5, colors::white}}},
+      {"corner origin mirrored",
+       "spr_corner",
+       0,
+       {-1, 1},
+       {{-5, 5, colors::white}, {-15, 5, blue}, {5, 5, colors::black}, {-5, -5, colors::black}}},
+      {"tinted red",
+       "spr_test",
+       0,
+       {1, 1, 0, colors::red},
+       {{-5, 0, colors::red}, {5, 0, colors::black}}},
+  };
+  int x = 100;
+  for (const Case& c : cases) {
+    canvas_->sprite(c.name, c.image, x, 300, c.style);
+    for (const Probe& p : c.probes) {
+      Color got = canvas_->pixel(x + p.dx, 300 + p.dy);
+      EXPECT_TRUE(near(got, p.want))
+          << c.what << " at " << p.dx << "," << p.dy << ": " << show(got);
+    }
+    x += 100;
+  }
+}
+
+TEST_F(SdlCanvasTest, AdditiveBlendAddsForEveryPrimitive) {
+  canvas_->rect(0, 0, 1080, 200, colors::gray, 1, false);
+  canvas_->rect(0, 300, 100, 400, colors::red, 0.5, false);  // normal blending mixes
+  canvas_->set_blend(BlendMode::additive);
+  canvas_->rect(0, 0, 100, 100, Color{20, 30, 40}, 1, false);
+  canvas_->circle(300, 50, 40, Color{20, 30, 40}, Color{20, 30, 40}, 1, false);
+  canvas_->line(450, 50, 550, 50, 20, Color{20, 30, 40}, 1);
+  canvas_->sprite("spr_test", 1, 700, 50, {});
+  canvas_->set_blend(BlendMode::normal);
+  canvas_->end_frame();
+  const Color added{148, 158, 168};
+  EXPECT_TRUE(near(canvas_->pixel(50, 50), added)) << show(canvas_->pixel(50, 50));
+  EXPECT_TRUE(near(canvas_->pixel(300, 50), added)) << show(canvas_->pixel(300, 50));
+  EXPECT_TRUE(near(canvas_->pixel(500, 50), added)) << show(canvas_->pixel(500, 50));
+  EXPECT_TRUE(near(canvas_->pixel(700, 50), Color{128, 255, 128})) << show(canvas_->pixel(700, 50));
+  EXPECT_TRUE(near(canvas_->pixel(50, 350), Color{128, 0, 0})) << show(canvas_->pixel(50, 350));
+}
+
+TEST_F(SdlCanvasTest, TextInkSitsWhereItsAlignmentPutsIt) {
+  canvas_->font = load_font(60);
+  struct Case {
+    HAlign h;
+    VAlign v;
+    double x, y;
+  };
+  const Case cases[] = {
+      {HAlign::center, VAlign::middle, 540, 300},
+      {HAlign::right, VAlign::top, 900, 600},
+      {HAlign::left, VAlign::bottom, 100, 1000},
+  };
+  for (const Case& c : cases) {
+    TextStyle st;
+    st.halign = c.h;
+    st.valign = c.v;
+    canvas_->text(c.x, c.y, "HOLMEN", st);
+    Box b = ink(*canvas_, int(c.x) - 400, int(c.y) - 150, int(c.x) + 400, int(c.y) + 150);
+    ASSERT_FALSE(b.empty());
+    const double width = canvas_->text_width("HOLMEN");
+    EXPECT_NEAR(b.x1 - b.x0, width, 10);
+    const double ink_x = c.h == HAlign::center ? b.cx() : c.h == HAlign::right ? b.x1 : b.x0;
+    EXPECT_NEAR(ink_x, c.x, c.h == HAlign::center ? 3 : 6);
+    // Capitals have no descenders: their ink starts a little below the top
+    // and ends above the bottom by about the font's descent.
+    const double ink_y = c.v == VAlign::middle ? b.cy() : c.v == VAlign::top ? b.y0 : b.y1;
+    const double low = c.v == VAlign::middle ? -8 : c.v == VAlign::top ? 1 : -25;
+    const double high = c.v == VAlign::middle ? 8 : c.v == VAlign::top ? 20 : -1;
+    EXPECT_GE(ink_y - c.y, low);
+    EXPECT_LE(ink_y - c.y, high);
+    canvas_->begin_frame();
+  }
+}
+
+TEST_F(SdlCanvasTest, WrappedTextBreaksOnSpacesAndShadesTopToBottom) {
+  canvas_->font = load_font(60);
+  for (char32_t c : {U'Æ', U'Ø', U'Å'}) EXPECT_TRUE(fonts_.has_glyph(canvas_->font, c));
+  TextStyle st;
+  st.halign = HAlign::center;
+  st.wrap_width = canvas_->text_width("ÆØÅ ÆØÅ") - 10;
+  st.top = colors::red;
+  st.bottom = blue;
+  canvas_->text(540, 200, "ÆØÅ ÆØÅ", st);
+  Box b = ink(*canvas_, 0, 150, 1080, 500);
+  ASSERT_FALSE(b.empty());
+  EXPECT_NEAR(b.x1 - b.x0, canvas_->text_width("ÆØÅ"), 10);  // one word a line
+  EXPECT_GT(b.y1 - b.y0, fonts_.line_height(canvas_->font) * 1.5);
+  auto mean = [&](int y0, int y1) {
+    long r = 0, bl = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = b.x0; x <= b.x1; ++x) r += canvas_->pixel(x, y).r, bl += canvas_->pixel(x, y).b;
+    return std::pair{r, bl};
+  };
+  auto [top_red, top_blue] = mean(b.y0, b.y0 + 20);
+  auto [bottom_red, bottom_blue] = mean(b.y1 - 20, b.y1 + 1);
+  EXPECT_GT(top_red, 2 * top_blue);
+  EXPECT_GT(bottom_blue, 2 * bottom_red);
+
+  // Without a font, layout code still gets sizes: 15 px a character, 30 a line.
+  EXPECT_EQ(fonts_.text_width(no_font, "ÆØÅ"), 45);
+  EXPECT_EQ(fonts_.text_height(no_font, "ÆØÅ"), 30);
+}
+
+TEST_F(SdlCanvasTest, SpriteWithoutImageDrawsAMagentaSquare) {
+  for (const char* name : {"spr_unknown", "spr_lost"}) {
+    canvas_->begin_frame();
+    canvas_->sprite(name, 0, 300, 300, {});
+    EXPECT_EQ(canvas_->pixel(300, 300), magenta) << name;
+    EXPECT_EQ(canvas_->pixel(300 - 32, 300 + 31), magenta) << name;
+    EXPECT_EQ(canvas_->pixel(300 + 33, 300), colors::black) << name;
+  }
+}
+
+TEST_F(SdlCanvasTest, ManifestProblemsAreReportedAndLeaveTheSheetAlone) {
+  struct Case {
+    const char* json;  // nullptr: no manifest at all
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {nullptr, "cannot read"},
+      {"{\"sprites\": [", "JSON"},
+      {"{\"sprite\": []}", "\"sprites\""},
+      {R"({"sprites": [{"name": "a", "file": "a.png", "width": 10}]})", "height"},
+      {R"({"sprites": [{"name": "a", "file": "a.png", "width": "10", "height": 4}]})", "width"},
+      {R"({"sprites": [{"name": "a", "file": "a.png", "width": 1, "height": 1, "frames": 0}]})",
+       "frames"},
+      {R"({"sprites": [{"name": "a", "file": "a.png", "width": 1, "height": 1},
+                        {"name": "a", "file": "b.png", "width": 1, "height": 1}]})",
+       "twice"},
+  };
+  for (const Case& c : cases) {
+    const fs::path bad = dir_ / "bad";
+    fs::remove_all(bad);
+    fs::create_directories(bad);
+    if (c.json) std::ofstream(bad / "manifest.json") << c.json;
+    std::string error;
+    EXPECT_FALSE(sheet_.load(bad.string(), &error)) << c.mentions;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+  const SpriteInfo* kept = sheet_.find("spr_test");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->frames, 2);
+  EXPECT_EQ(kept->xorigin, 10);
+  EXPECT_EQ(sheet_.folder(), dir_.string());
+}
+
+TEST_F(SdlCanvasTest, ScreenshotIsAFullScenePng) {
+  auto shot = make_offscreen_canvas(fonts_, sheet_);
+  shot->begin_frame();
+  shot->rect(0, 0, 10, 10, colors::orange, 1, false);
+  shot->end_frame();
+  const std::string path = (dir_ / "shot.png").string();
+  std::string error;
+  ASSERT_TRUE(save_offscreen_png(*shot, path, &error)) << error;
+  SDL_Surface* back = IMG_Load(path.c_str());
+  ASSERT_NE(back, nullptr) << IMG_GetError();
+  EXPECT_EQ(back->w, 1080);
+  EXPECT_EQ(back->h, 1920);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* px = static_cast<const Uint8*>(rgba->pixels) + 5 * rgba->pitch + 5 * 4;
+  EXPECT_EQ((Color{px[0], px[1], px[2]}), colors::orange);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(back);
+  EXPECT_FALSE(save_offscreen_png(*shot, (dir_ / "no/such/dir.png").string(), &error));
+  EXPECT_NE(error.find("no/such/dir.png"), std::string::npos) << error;
+}
+
+// The window loop with SDL's offscreen video driver: SDL events pushed as if
+// from the window come out as scene input through the letterbox.
+TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string why;
+  ASSERT_TRUE(window_available(&why)) << why;
+  FontLibrary fonts;
+  SpriteSheet sheet;
+  InputQueue input;
+  int frame = 0;
+  bool quit = false;
+  FrameHooks hooks;
+  auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+  hooks.step = [&] {
+    if (++frame != 2) return;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 270, e.button.y = 480;  // the middle of a 540 x 960 window
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    e = SDL_Event{};
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.25f, e.tfinger.y = 0.5f;
+    e.type = SDL_FINGERDOWN;
+    push(e);
+    e.tfinger.fingerId = 8;  // a second finger is ignored
+    push(e);
+    e.tfinger.fingerId = 7;
+    e.type = SDL_FINGERUP;
+    push(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    push(e);
+    e.key.repeat = 1;  // held keys do not repeat
+    push(e);
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+    push(e);
+  };
+  hooks.draw = [](Canvas& c) { c.rect(0, 0, 100, 100, colors::red, 1, false); };
+  hooks.finished = [&] { return quit || frame > 30; };
+  hooks.quit_requested = [&] { quit = true; };
+  WindowConfig config;
+  ASSERT_EQ(run_window(config, fonts, sheet, input, hooks), 0);
+  EXPECT_TRUE(quit);
+  EXPECT_EQ(frame, 2);
+
+  struct Want {
+    RawInputKind kind;
+    double x, y;
+    bool lifts;
+  };
+  const Want wants[] = {
+      {RawInputKind::pointer_down, 540, 960, false}, {RawInputKind::pointer_up, 540, 960, false},
+      {RawInputKind::pointer_down, 270, 960, false}, {RawInputKind::pointer_up, 270, 960, true},
+      {RawInputKind::key_back, 0, 0, false},
+  };
+  std::vector<RawInput> got;
+  for (const RawInput& e : input.take())
+    if (e.kind != RawInputKind::pointer_move) got.push_back(e);  // the window may report moves
+  ASSERT_EQ(got.size(), std::size(wants));
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].kind, wants[i].kind) << i;
+    EXPECT_NEAR(got[i].x, wants[i].x, 1) << i;
+    EXPECT_NEAR(got[i].y, wants[i].y, 1) << i;
+    EXPECT_EQ(got[i].lifts_pointer, wants[i].lifts) << i;
+  }
+}
+
+}  // namespace
