@@ -62,6 +62,10 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   cfg.headless = cl.headless;
   cfg.seed = cl.seed;
   cfg.clock = cl.clock;
+  if (cl.level) {
+    cfg.first_scene = "room_level";
+    cfg.first_level = *cl.level;
+  }
   return cfg;
 }
 

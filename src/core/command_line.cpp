@@ -67,6 +67,14 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
       if (!value(&c.screenshot)) return false;
     } else if (a == "--dump-state") {
       if (!value(&c.dump_state)) return false;
+    } else if (a == "--level") {
+      int64_t n = 0;
+      if (!value(&v)) return false;
+      if (!to_int(v, &n) || !((n >= 1 && n <= 50) || (n >= -3 && n <= -1))) {
+        *error = "--level takes 1-50, or -1 (bonus level), -2 (free mode), -3 (junior mode)";
+        return false;
+      }
+      c.level = static_cast<int>(n);
     } else if (a == "--lookup") {
       c.lookup = true;
     } else if (a == "--lang") {
@@ -102,6 +110,8 @@ std::string usage_text() {
          "  --screenshot FILE.png write the last frame as a 1080 x 1920 PNG\n"
          "  --dump-state FILE     write the game state as JSON after the last frame\n"
          "  --assets-dir DIR      read the game's assets from DIR\n"
+         "  --level N             start straight in level N (1-50; -1 bonus level,\n"
+         "                        -2 free mode, -3 junior mode)\n"
          "  --lookup [--lang en-GB|no-NB] WORD...\n"
          "                        print 'WORD 1' or 'WORD 0' for each word: whether the\n"
          "                        dictionary holds it, exactly as word confirmation looks\n"

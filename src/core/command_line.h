@@ -20,6 +20,7 @@ struct CommandLine {
   std::string dump_state;
   std::optional<DateTime> clock;
   std::string assets_dir;
+  std::optional<int> level;  // start straight in the play scene
   bool lookup = false;
   std::string lang = "en-GB";
   std::vector<std::string> rest;  // words after the options, for later commands

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/ctrl_menu.h"
 #include "core/scenes.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/gfx/recording_canvas.h"
@@ -48,7 +49,13 @@ void Game::seed_random() {
 
 void Game::start() {
   register_scenes(*this);
-  rt.goto_scene(config.first_scene.empty() ? first_scene_name() : config.first_scene);
+  std::string first = config.first_scene.empty() ? first_scene_name() : config.first_scene;
+  // Starting anywhere but the main menu still starts the game as it would.
+  if (first != first_scene_name()) {
+    run_start_up(*this);
+    if (config.first_level != 0) level_select = config.first_level;
+  }
+  rt.goto_scene(first);
 }
 
 void Game::draw(Canvas& canvas) {

@@ -3,12 +3,14 @@
 #include "core/ctrl_menu.h"
 #include "core/game.h"
 #include "core/global_controller.h"
+#include "levels/ctrl_level.h"
 
 void register_scenes(Game& game) {
   Runtime& rt = game.rt;
   // The main menu keeps its instances while the player is elsewhere.
   rt.register_scene(
       "room_menu", [](Runtime& r) { r.create<ctrl_menu>(540, 960); }, true);
+  rt.register_scene("room_level", build_room_level);
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
 }

@@ -1,5 +1,6 @@
 #include "levels/ctrl_level.h"
 
+#include "levels/level_backdrop.h"
 #include "levels/mission.h"
 #include "wordplay/board.h"
 #include "wordplay/word_buttons.h"
@@ -63,9 +64,11 @@ void ctrl_level::describe(FieldSink& s) const {
 
 void build_room_level(Runtime& rt) {
   rt.create<ctrl_level>(0, 0);
+  rt.create<obj_background>(0, 0);
+  rt.create<obj_board_cover>(0, 0);
   create_board(rt);
-  rt.create<draw_word>(540, 270);
-  rt.create<draw_word_score>(540, 640);
-  rt.create<obj_button_clear>(300, 1320);
-  rt.create<obj_button_confirm>(780, 1320);
+  rt.create<draw_word>(540, 1268);
+  rt.create<draw_word_score>(540, 700);
+  rt.create<obj_button_clear>(300, 1410);
+  rt.create<obj_button_confirm>(780, 1410);
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,9 @@ bool near(Color a, Color b, int tolerance = 3) {
 }
 
 std::string show(Color c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "(%d,%d,%d)", c.r, c.g, c.b);
+  return buf;
 }
 
 struct Box {

@@ -69,7 +69,8 @@ std::vector<std::string> wrap_lines(const FontLibrary& fonts, FontId font, std::
 std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const SpriteSheet& sprites) {
   std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites));
   start_image_loading();
-  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, scene_w, scene_h, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888 is a format SDL's fast blitters cover for tinted, blended copies.
+  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, scene_w, scene_h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!c->surface_) {
     c->error_ = std::string("cannot make the offscreen image: ") + SDL_GetError();
     return c;

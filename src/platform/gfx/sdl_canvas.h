@@ -18,7 +18,7 @@ class SdlCanvas : public Canvas {
  public:
   static constexpr int scene_w = 1080, scene_h = 1920;
 
-  // Draws into its own RGBA image through a software renderer.
+  // Draws into its own 32-bit image through a software renderer.
   static std::unique_ptr<SdlCanvas> offscreen(FontLibrary& fonts, const SpriteSheet& sprites);
   // Draws into a scene-sized target texture of `renderer`, which must outlive the canvas.
   static std::unique_ptr<SdlCanvas> on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,

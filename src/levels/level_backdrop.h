@@ -1,0 +1,18 @@
+#pragma once
+// The play scene's backdrop: the theme's full-screen background behind the
+// board, and the panel above the board that hides the tiles waiting to fall
+// in (they stand above row 0 until their column has room).
+
+#include "core/game_object.h"
+
+class obj_background : public GameObject {
+  GF_KIND(obj_background, GameObject)
+  void on_create() override { depth = 1000; }
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_board_cover : public GameObject {
+  GF_KIND(obj_board_cover, GameObject)
+  void on_create() override { depth = 220; }
+  void on_draw(Canvas& canvas) override;
+};

@@ -1,0 +1,162 @@
+// Confirming words: scores, moves, counters, boosters, missions, the clear
+// button.
+
+#include "wordplay/word.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/board_fixture.h"
+#include "levels/ctrl_level.h"
+#include "levels/mission.h"
+#include "wordplay/word_buttons.h"
+#include "wordplay/word_display.h"
+
+namespace {
+
+const std::vector<Cell> bottom_row = {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}};
+std::vector<Cell> first(size_t n) { return {bottom_row.begin(), bottom_row.begin() + n}; }
+
+class WordTest : public ::testing::Test {
+ protected:
+  WordTest() : kit(play_options()) { settle_board(kit); }
+  Game& g() { return kit.game(); }
+  ctrl_level& ctrl() { return *kit.find<ctrl_level>(); }
+  Kit kit;
+};
+
+TEST_F(WordTest, AMixedFiveLetterWordScores500AndSpendsAMove) {
+  int moves = ctrl().moves;
+  int64_t words = g().words_created;
+  spell(kit, first(5), "HOUSE", {0, 1, 2, 3, 4});
+  press_confirm(kit);
+  EXPECT_EQ(g().score, 500);
+  EXPECT_EQ(ctrl().moves, moves - 1);
+  EXPECT_EQ(ctrl().moves_used, 1);
+  EXPECT_EQ(g().words_created, words + 1);
+  EXPECT_EQ(g().words_color, 0);
+  EXPECT_EQ(g().word, "");
+  EXPECT_EQ(g().tapped_letters, 0);
+  EXPECT_TRUE(g().word_stack.empty());
+  EXPECT_EQ(kit.find<draw_word_score>()->caption(), "+500");
+  EXPECT_EQ(kit.audio().plays().back().name, "sound_confirmation_positive");
+  // The word's tiles are gone and the board fills again.
+  settle_board(kit);
+  for (const Cell& c : bottom_row) EXPECT_NE(tile_at(kit, c), nullptr);
+  EXPECT_EQ(g().confirm, 0) << "confirm lasts one frame";
+}
+
+TEST_F(WordTest, AOneColourWordScoresDouble) {
+  spell(kit, first(4), "LOVE", {2});
+  press_confirm(kit);
+  EXPECT_EQ(g().score, 800);
+  EXPECT_EQ(g().words_color, 1);
+  EXPECT_EQ(kit.find<draw_word_score>()->caption(), "+800");
+  EXPECT_EQ(kit.find<draw_word_score>()->color_subimg, 2);
+}
+
+TEST_F(WordTest, AnUnknownWordCountsNothingAndKeepsTheSelection) {
+  std::vector<std::string> calls;
+  g().call_trace = &calls;
+  int moves = ctrl().moves;
+  spell(kit, first(4), "QXZJ", {0, 1, 2, 3});
+  press_confirm(kit);
+  EXPECT_EQ(g().score, 0);
+  EXPECT_EQ(ctrl().moves, moves);
+  EXPECT_EQ(g().word, "QXZJ");
+  EXPECT_EQ(g().text_answer, 3);
+  EXPECT_EQ(kit.audio().plays().back().name, "sound_warning");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "textbox_open"), 1);
+  g().call_trace = nullptr;
+}
+
+TEST_F(WordTest, TwoLettersCannotBeSent) {
+  spell(kit, first(2), "AN", {0, 1});
+  kit.step();
+  EXPECT_EQ(kit.find<obj_button_confirm>()->active, 0);
+  press_confirm(kit);
+  EXPECT_EQ(g().score, 0);
+  EXPECT_EQ(g().word, "AN");
+}
+
+TEST_F(WordTest, LongWordsAndFreeModeCash) {
+  struct Case {
+    int level_type;
+    const char* word;
+    std::vector<int> colours;
+    int64_t score, cash;
+    int64_t long_words;
+  };
+  for (const Case& c :
+       {Case{6, "PLANET", {0, 1}, 600, 60, 0}, Case{6, "PLANET", {3}, 1200, 120, 0},
+        Case{0, "CHARACTERS", {0, 1}, 1000, 0, 1}}) {
+    Kit k(play_options());
+    settle_board(k);
+    k.game().level_type = c.level_type;
+    std::vector<Cell> cells;
+    for (size_t i = 0; i < word_length(c.word); ++i) cells.push_back({int(i % 7), 6 - int(i / 7)});
+    spell(k, cells, c.word, c.colours);
+    press_confirm(k);
+    EXPECT_EQ(k.game().score, c.score) << c.word;
+    EXPECT_EQ(k.game().cash, c.cash) << c.word;
+    EXPECT_EQ(k.find<ctrl_level>()->earned, c.cash) << c.word;
+    EXPECT_EQ(k.game().words_10_letters, c.long_words) << c.word;
+  }
+}
+
+TEST_F(WordTest, BonusLevelCountsTheColourButScoresPlain) {
+  g().level_type = 5;
+  spell(kit, first(4), "LOVE", {1});
+  press_confirm(kit);
+  EXPECT_EQ(g().score, 400);
+  EXPECT_EQ(g().words_color, 1);
+  EXPECT_EQ(kit.find<draw_word_score>()->caption(), "+4");
+}
+
+TEST_F(WordTest, MissionsCountLettersAndLengths) {
+  g().level_type = 2;
+  auto add = [&](int type, int length, const char* letter, int target, int done) {
+    auto* m = kit.rt().create<obj_mission>(0, -500);
+    m->type = type;
+    m->target_length = length;
+    m->target_letter = letter;
+    m->target_number = target;
+    m->current_number = done;
+    ctrl().mission.push_back(m->id);
+    return m;
+  };
+  obj_mission* e = add(mission_letter, 0, "E", 3, 1);
+  obj_mission* five = add(mission_word_length, 5, "", 2, 0);
+  obj_mission* four = add(mission_word_length, 4, "", 2, 0);
+  spell(kit, first(5), "EERIE", {0, 1});
+  press_confirm(kit);
+  EXPECT_EQ(e->current_number, 3) << "the third E does not count";
+  EXPECT_EQ(e->complete, 1);
+  EXPECT_EQ(five->current_number, 1);
+  EXPECT_EQ(five->complete, 0);
+  EXPECT_EQ(four->current_number, 0);
+}
+
+TEST_F(WordTest, ClearButtonTakesBackOneOnReleaseAndAllWhenHeld) {
+  spell(kit, first(3), "CAT", {0, 1, 2});
+  kit.step();
+  tap_clear(kit);
+  EXPECT_EQ(g().word, "CA");
+  EXPECT_EQ(g().tapped_letters, 2);
+  EXPECT_EQ(tile_at(kit, {2, 6})->tap, 0);
+
+  press_cell(kit, {2, 6});
+  auto* b = kit.find<obj_button_clear>();
+  kit.down(b->x, b->y);
+  kit.step(15);
+  EXPECT_EQ(g().word, "CAT") << "15 held frames are not yet a clear";
+  kit.step();
+  EXPECT_EQ(g().word, "");
+  EXPECT_EQ(g().tapped_letters, 0);
+  for (const Cell& c : first(3)) EXPECT_EQ(tile_at(kit, c)->tap, 0);
+  kit.up(b->x, b->y);
+  kit.step();
+  EXPECT_EQ(b->counter, 0);
+  EXPECT_EQ(b->press, 0);
+}
+
+}  // namespace
