@@ -119,9 +119,7 @@ int run_windowed(const CommandLine& cl) {
     ++frame;
   };
   hooks.draw = [&](Canvas& canvas) { game.rt.draw(canvas); };
-  hooks.finished = [&] {
-    return quit || game.rt.ended() || (cl.frames && frame >= *cl.frames);
-  };
+  hooks.finished = [&] { return quit || game.rt.ended() || (cl.frames && frame >= *cl.frames); };
   hooks.quit_requested = [&] { quit = true; };
   hooks.paused = [&](bool paused) { game.plat.device.app_paused = paused; };
   WindowConfig wc;

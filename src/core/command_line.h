@@ -27,6 +27,5 @@ struct CommandLine {
 };
 
 // Parses argv; false with a one-line message in `error` on a bad option.
-bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
-                        std::string* error);
+bool parse_command_line(const std::vector<std::string>& args, CommandLine* out, std::string* error);
 std::string usage_text();

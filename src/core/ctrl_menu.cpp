@@ -33,27 +33,27 @@ void make_button(Runtime& rt, int pos) {
 
 void run_start_up(Game& g) {
   trace_call(g, "start_up");
-  g.seed_random();                                   // 1
-  g.datetime = g.plat.clock->now();                  // 2
+  g.seed_random();                   // 1
+  g.datetime = g.plat.clock->now();  // 2
   g.tocklestring = page_marker;
-  g.reset_to_start_values();                         // 3
+  g.reset_to_start_values();  // 3
   g.bingo_list[0].clear();
   g.bingo_list[1].clear();
   initialize_bingo(g);
   g.rewards_list.clear();
   g.ach_queue.clear();
-  init_achievements(g);                              // 4
-  secure_load(g);                                    // 5
-  std::string code = language_code(g.language);      // 6
-  update_language(g, code);                          // 7
+  init_achievements(g);                          // 4
+  secure_load(g);                                // 5
+  std::string code = language_code(g.language);  // 6
+  update_language(g, code);                      // 7
   open_dictionary(g, code);
-  update_rewards_list(g);                            // 8
-  update_statistics(g);                              // 9
-  update_achievements_stats(g);                      // 10
+  update_rewards_list(g);        // 8
+  update_statistics(g);          // 9
+  update_achievements_stats(g);  // 10
   update_achievements_word(g);
   update_achievements_other(g);
   update_achievements_level(g);
-  load_fonts(g);                                     // 11
+  load_fonts(g);  // 11
   g.started_up = true;
 }
 

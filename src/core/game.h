@@ -21,8 +21,8 @@ struct GameConfig {
   std::optional<uint64_t> seed;   // fixed seed; otherwise seeded from the clock
   std::optional<DateTime> clock;  // virtual clock start; headless runs always use one
   DeviceInfo device;
-  std::string first_scene;        // empty: the game's own first scene
-  int first_level = 0;            // with first_scene "room_level": the level to play
+  std::string first_scene;  // empty: the game's own first scene
+  int first_level = 0;      // with first_scene "room_level": the level to play
 };
 
 // The date a headless run starts at when none is given.

@@ -23,9 +23,8 @@ void global_controller::on_scene_start() {
   Game& g = game();
   g.swiping = 0;
   const std::string& scene = runtime().scene();
-  if (g.auto_login == 1 && (scene == "room_menu" || scene == "room_level" ||
-                            scene == "room_select") &&
-      !signed_in(g))
+  if (g.auto_login == 1 &&
+      (scene == "room_menu" || scene == "room_level" || scene == "room_select") && !signed_in(g))
     start_sign_in(g);
   advertising_scene_start(g);
 }

@@ -8,9 +8,9 @@ constexpr int max_achievement_kinds = 16;
 
 class obj_achievement : public GameObject {
   GF_KIND(obj_achievement, GameObject)
-  int pos = 0;     // 0-15: its place in the grid and its save key
-  int ach = -1;    // stars earned; -1 while locked
-  int count = 0;   // the followed statistic, shown up to the last threshold
+  int pos = 0;    // 0-15: its place in the grid and its save key
+  int ach = -1;   // stars earned; -1 while locked
+  int count = 0;  // the followed statistic, shown up to the last threshold
 
   void on_create() override { persistent = true; }
   void describe(FieldSink& s) const override {

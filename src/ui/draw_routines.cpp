@@ -7,8 +7,8 @@
 #include "platform/gfx/utf8.h"
 #include "wordplay/board.h"
 
-void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::string& text,
-                            int halign, int start_color, int same_color, double scale) {
+void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::string& text, int halign,
+                            int start_color, int same_color, double scale) {
   int color = std::clamp(start_color, 0, 4);
   double spacing = 120 * scale;
   std::u32string letters = utf8_decode(text);
@@ -17,8 +17,8 @@ void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::strin
   for (char32_t c : letters) {
     canvas.draw_sprite_ext("spr_letter", color, cx, y, scale, scale, 0, colors::white,
                            canvas.alpha);
-    canvas.draw_sprite_ext("spr_letters", get_letter_subimg(utf8_encode(c)), cx, y, scale, scale,
-                           0, colors::white, canvas.alpha);
+    canvas.draw_sprite_ext("spr_letters", get_letter_subimg(utf8_encode(c)), cx, y, scale, scale, 0,
+                           colors::white, canvas.alpha);
     cx += spacing;
     if (same_color != 1) color = (color + 1) % 5;
   }
@@ -27,10 +27,10 @@ void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::strin
   canvas.valign = VAlign::middle;
 }
 
-void draw_text_color_outline(Canvas& canvas, double x, double y, const std::string& text,
-                             Color top, Color bottom, double alpha, Color outline_top,
-                             Color outline_bottom, double outline_alpha, double distance,
-                             int copies, double xscale, double yscale, double angle) {
+void draw_text_color_outline(Canvas& canvas, double x, double y, const std::string& text, Color top,
+                             Color bottom, double alpha, Color outline_top, Color outline_bottom,
+                             double outline_alpha, double distance, int copies, double xscale,
+                             double yscale, double angle) {
   TextStyle style = canvas.state_style();
   style.xscale = xscale;
   style.yscale = yscale;
@@ -51,8 +51,8 @@ void draw_text_color_outline(Canvas& canvas, double x, double y, const std::stri
   canvas.text(x, y, text, style);
 }
 
-void draw_rect_endrounded(Canvas& canvas, double x1, double x2, double fill_x, double y1,
-                          double y2, double r, Color color) {
+void draw_rect_endrounded(Canvas& canvas, double x1, double x2, double fill_x, double y1, double y2,
+                          double r, Color color) {
   if (fill_x == x1 || fill_x > x2) return;
   const double quarter = std::numbers::pi / 2;
   for (double i = x1; i <= fill_x; i += 1) {

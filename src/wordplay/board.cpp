@@ -81,8 +81,8 @@ void get_tile(Game& g, double x, double y, int booster_chance, int is_new) {
       }
     }
     if (max_length > 0) pool.push_back(2);
-    bool keys_left = ctrl && std::any_of(ctrl->keys.begin(), ctrl->keys.end(),
-                                         [](int k) { return k > 0; });
+    bool keys_left =
+        ctrl && std::any_of(ctrl->keys.begin(), ctrl->keys.end(), [](int k) { return k > 0; });
     if (glass_mission && keys_left) pool.push_back(3);
     if (!letter_missions.empty()) pool.push_back(5);
     if (!pool.empty()) {

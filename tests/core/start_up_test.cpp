@@ -17,12 +17,22 @@ TEST(StartUp, RunsItsStepsOnceInOrder) {
   kit.game().start();
   kit.step();
   const std::vector<std::string> want = {
-      "init_particles", "advertising_setup",  // the persistent controller's creation
-      "start_up",       "initialize_bingo",          "init_achievements",
-      "secure_load",    "secure_save",               "update_language",
-      "open_dictionary", "update_rewards_list",      "secure_save",
-      "update_statistics", "update_achievements_stats", "update_achievements_word",
-      "update_achievements_other", "update_achievements_level"};
+      "init_particles",
+      "advertising_setup",  // the persistent controller's creation
+      "start_up",
+      "initialize_bingo",
+      "init_achievements",
+      "secure_load",
+      "secure_save",
+      "update_language",
+      "open_dictionary",
+      "update_rewards_list",
+      "secure_save",
+      "update_statistics",
+      "update_achievements_stats",
+      "update_achievements_word",
+      "update_achievements_other",
+      "update_achievements_level"};
   EXPECT_EQ(calls, want);
 
   // Leaving the menu and coming back does not start the game again.
@@ -83,8 +93,8 @@ TEST(CarouselEasing, HalvesTheDistanceAtMost80AndSnapsWithin5) {
   struct Case {
     double from, to, want;
   };
-  for (Case c : {Case{0, 100, 50}, Case{0, 400, 80}, Case{400, 0, 320}, Case{0, 12, 6}, Case{0, 9, 9},
-                 Case{0, 8, 8}, Case{100, 100, 100}})
+  for (Case c : {Case{0, 100, 50}, Case{0, 400, 80}, Case{400, 0, 320}, Case{0, 12, 6},
+                 Case{0, 9, 9}, Case{0, 8, 8}, Case{100, 100, 100}})
     EXPECT_DOUBLE_EQ(ease_scroll(c.from, c.to), c.want) << c.from << " -> " << c.to;
 }
 

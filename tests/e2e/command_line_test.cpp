@@ -29,7 +29,7 @@ class CommandLineTest : public ::testing::Test {
     std::string cmd = std::string(GLYPHFALL_BINARY) + " " + args + " 2>" + file("stderr");
     int status = std::system(cmd.c_str());
     return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-               read_whole_file(file("stderr")).value_or("")};
+                  read_whole_file(file("stderr")).value_or("")};
   }
   std::string dir;
 };
@@ -38,7 +38,7 @@ TEST_F(CommandLineTest, SameSeedClockAndScriptGiveIdenticalDumps) {
   write("s.txt", "# two taps\n3 tap 540 1500\n10 down 100 100\n11 move 120 100\n30 up 120 100\n");
   for (const char* out : {"a.json", "b.json"}) {
     Result r = run("--headless --frames 40 --seed 9 --clock 2026-03-01T08:00:00 --script " +
-                file("s.txt") + " --dump-state " + file(out));
+                   file("s.txt") + " --dump-state " + file(out));
     ASSERT_EQ(r.code, 0) << r.err;
   }
   auto a = read_whole_file(file("a.json")), b = read_whole_file(file("b.json"));

@@ -5,16 +5,16 @@
 TEST(Letterbox, MapsWindowPixelsToTheSceneAtAnySize) {
   struct Case {
     int w, h;
-    double wx, wy;        // a window pixel
-    double sx, sy;        // where it lands in the scene
+    double wx, wy;  // a window pixel
+    double sx, sy;  // where it lands in the scene
   };
   const Case cases[] = {
-      {540, 960, 270, 480, 540, 960},      // half size, no bars: centre to centre
+      {540, 960, 270, 480, 540, 960},  // half size, no bars: centre to centre
       {540, 960, 0, 0, 0, 0},
-      {1920, 1080, 960, 540, 540, 960},    // landscape: bars left and right
-      {1920, 1080, 656.25, 0, 0, 0},       // the scene's top-left corner
+      {1920, 1080, 960, 540, 540, 960},  // landscape: bars left and right
+      {1920, 1080, 656.25, 0, 0, 0},     // the scene's top-left corner
       {1920, 1080, 656.25 + 607.5, 1080, 1080, 1920},
-      {1080, 2400, 540, 1200, 540, 960},   // tall phone: bars top and bottom
+      {1080, 2400, 540, 1200, 540, 960},  // tall phone: bars top and bottom
       {1080, 2400, 0, 240, 0, 0},
   };
   for (const Case& c : cases) {

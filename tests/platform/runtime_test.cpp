@@ -82,10 +82,9 @@ TEST_F(RuntimeTest, FrameRunsInputThenTimersThenUpdatesInCreationOrder) {
   rt.input().push(RawInput{RawInputKind::pointer_down, 0, 0});
   clear();
   rt.step();
-  std::vector<std::string> want = {"a.async7", "a.pressed", "b.pressed", "a.gpressed",
-                                   "b.gpressed", "a.held", "b.held", "a.alarm3",
-                                   "a.begin", "b.begin", "a.step", "b.step",
-                                   "a.end", "b.end"};
+  std::vector<std::string> want = {"a.async7", "a.pressed", "b.pressed", "a.gpressed", "b.gpressed",
+                                   "a.held",   "b.held",    "a.alarm3",  "a.begin",    "b.begin",
+                                   "a.step",   "b.step",    "a.end",     "b.end"};
   EXPECT_EQ(log, want);
 }
 

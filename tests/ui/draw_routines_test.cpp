@@ -21,9 +21,9 @@ TEST(DrawTextPombleTiles, PlacesAndColoursTilesByAlignment) {
     std::vector<double> xs;
     std::vector<int> colours;
   };
-  for (const Case& c : {Case{1, 0, {600, 720, 840}, {3, 4, 0}},
-                        Case{0, 0, {720, 840, 960}, {3, 4, 0}},
-                        Case{2, 1, {480, 600, 720}, {3, 3, 3}}}) {
+  for (const Case& c :
+       {Case{1, 0, {600, 720, 840}, {3, 4, 0}}, Case{0, 0, {720, 840, 960}, {3, 4, 0}},
+        Case{2, 1, {480, 600, 720}, {3, 3, 3}}}) {
     CanvasFixture f;
     draw_text_pomble_tiles(f.canvas, 720, 500, "ABC", c.halign, 3, c.same_color, 1);
     auto faces = f.canvas.calls_of(DrawCall::Kind::sprite);

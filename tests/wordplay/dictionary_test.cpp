@@ -15,10 +15,10 @@ TEST(GameStrcmp, GivesTheCodeDifferenceOrTheLengthSign) {
     const char *a, *b;
     int want;
   };
-  for (Case c : {Case{"ABC", "ABD", -1}, Case{"ABD", "ABC", 1}, Case{"AB", "ABC", -1},
-                 Case{"ABC", "AB", 1}, Case{"ABC", "ABC", 0}, Case{"Å", "Æ", -1},
-                 Case{"Ø", "Å", 216 - 197}, Case{"Z", "Å", 90 - 197}, Case{"", "A", -1},
-                 Case{"AZ", "B", -1}}) {
+  for (Case c :
+       {Case{"ABC", "ABD", -1}, Case{"ABD", "ABC", 1}, Case{"AB", "ABC", -1}, Case{"ABC", "AB", 1},
+        Case{"ABC", "ABC", 0}, Case{"Å", "Æ", -1}, Case{"Ø", "Å", 216 - 197},
+        Case{"Z", "Å", 90 - 197}, Case{"", "A", -1}, Case{"AZ", "B", -1}}) {
     EXPECT_EQ(game_strcmp_utf8(c.a, c.b), c.want) << c.a << " vs " << c.b;
     std::string a, b;
     ASSERT_TRUE(utf8_to_bytes(c.a, &a) && utf8_to_bytes(c.b, &b));
@@ -33,8 +33,8 @@ TEST(SearchStringsBinary, AnswersAtTheEdgesAndBeyond) {
     int want;
   };
   for (Case c : {Case{"AA", 1}, Case{"ØL", 1}, Case{"A", 0}, Case{"ØLA", 0}, Case{"CAT", 1},
-                 Case{"CA", 0}, Case{"CATS", 0}, Case{"ÆRE", 1}, Case{"cat", 0},
-                 Case{" CAT", 0}, Case{"", 0}, Case{"Ω", 0}}) {
+                 Case{"CA", 0}, Case{"CATS", 0}, Case{"ÆRE", 1}, Case{"cat", 0}, Case{" CAT", 0},
+                 Case{"", 0}, Case{"Ω", 0}}) {
     EXPECT_EQ(search_strings_binary(d, c.word), c.want) << c.word;
   }
 }

@@ -9,17 +9,17 @@ TEST(LetterTables, RangeEdgesGiveTheirLetters) {
     int draw;
     const char* en;
   };
-  for (Case c : {Case{0, "Z"}, Case{1, "Q"}, Case{2, "X"}, Case{3, "X"}, Case{13, "K"},
-                 Case{14, "V"}, Case{701, "O"}, Case{702, "A"}, Case{874, "T"},
-                 Case{875, "E"}, Case{1000, "E"}})
+  for (Case c :
+       {Case{0, "Z"}, Case{1, "Q"}, Case{2, "X"}, Case{3, "X"}, Case{13, "K"}, Case{14, "V"},
+        Case{701, "O"}, Case{702, "A"}, Case{874, "T"}, Case{875, "E"}, Case{1000, "E"}})
     EXPECT_EQ(letter_for_draw_EN(c.draw), c.en) << c.draw;
   struct CaseNo {
     int draw;
     const char* no;
   };
-  for (CaseNo c : {CaseNo{0, "C"}, CaseNo{1, "Æ"}, CaseNo{2, "Æ"}, CaseNo{7, "Ø"},
-                   CaseNo{33, "P"}, CaseNo{34, "P"}, CaseNo{35, "U"}, CaseNo{100, "Å"},
-                   CaseNo{119, "Å"}, CaseNo{657, "E"}, CaseNo{770, "E"}})
+  for (CaseNo c : {CaseNo{0, "C"}, CaseNo{1, "Æ"}, CaseNo{2, "Æ"}, CaseNo{7, "Ø"}, CaseNo{33, "P"},
+                   CaseNo{34, "P"}, CaseNo{35, "U"}, CaseNo{100, "Å"}, CaseNo{119, "Å"},
+                   CaseNo{657, "E"}, CaseNo{770, "E"}})
     EXPECT_EQ(letter_for_draw_NO(c.draw), c.no) << c.draw;
 }
 

@@ -71,10 +71,17 @@ TEST_F(OpenDictionary, BadNorwegianArchivesFallBackToEnglish) {
   std::vector<Case> cases = {
       {"missing archive", [] {}},
       {"archive without the text file",
-       [&] { norwegian_archive({{"other.txt", norwegian_words}}); }},
+       [&] {
+         norwegian_archive({{"other.txt", norwegian_words}});
+       }},
       {"entry climbing out of the file area",
-       [&] { norwegian_archive({{"../words-no-NB.txt", norwegian_words}}); }},
-      {"empty word file", [&] { norwegian_archive({{"words-no-NB.txt", ""}}); }},
+       [&] {
+         norwegian_archive({{"../words-no-NB.txt", norwegian_words}});
+       }},
+      {"empty word file",
+       [&] {
+         norwegian_archive({{"words-no-NB.txt", ""}});
+       }},
       {"truncated zip",
        [&] {
          norwegian_archive({{"words-no-NB.txt", norwegian_words}});

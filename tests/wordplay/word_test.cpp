@@ -86,9 +86,8 @@ TEST_F(WordTest, LongWordsAndFreeModeCash) {
     int64_t score, cash;
     int64_t long_words;
   };
-  for (const Case& c :
-       {Case{6, "PLANET", {0, 1}, 600, 60, 0}, Case{6, "PLANET", {3}, 1200, 120, 0},
-        Case{0, "CHARACTERS", {0, 1}, 1000, 0, 1}}) {
+  for (const Case& c : {Case{6, "PLANET", {0, 1}, 600, 60, 0}, Case{6, "PLANET", {3}, 1200, 120, 0},
+                        Case{0, "CHARACTERS", {0, 1}, 1000, 0, 1}}) {
     Kit k(play_options());
     settle_board(k);
     k.game().level_type = c.level_type;

@@ -28,17 +28,19 @@ DateTime add_seconds(const DateTime& t, int64_t s) {
   auto dp = floor<days>(tp);
   year_month_day ymd{dp};
   hh_mm_ss hms{tp - dp};
-  return DateTime{static_cast<int>(ymd.year()),      static_cast<int>(unsigned(ymd.month())),
-                  static_cast<int>(unsigned(ymd.day())), static_cast<int>(hms.hours().count()),
-                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+  return DateTime{static_cast<int>(ymd.year()),
+                  static_cast<int>(unsigned(ymd.month())),
+                  static_cast<int>(unsigned(ymd.day())),
+                  static_cast<int>(hms.hours().count()),
+                  static_cast<int>(hms.minutes().count()),
+                  static_cast<int>(hms.seconds().count())};
 }
 
 bool parse_datetime(const std::string& text, DateTime* out) {
   DateTime t;
   char tail = 0;
-  if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year,
-                                       &t.month, &t.day, &t.hour, &t.minute, &t.second,
-                                       &tail) != 6)
+  if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month,
+                                       &t.day, &t.hour, &t.minute, &t.second, &tail) != 6)
     return false;
   if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
     return false;

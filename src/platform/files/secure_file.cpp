@@ -33,7 +33,7 @@ std::string_view trim(std::string_view s) {
 // Any entry at all, not only a regular file, makes a name taken.
 bool name_taken(const FileArea& area, const std::string& name) {
   std::string p = area.path(name);
-  struct stat st{};
+  struct stat st {};
   return p.empty() || ::lstat(p.c_str(), &st) == 0;
 }
 
@@ -86,14 +86,12 @@ std::optional<SaveKey> save_key(const FileArea& area, std::string* error) {
       if (error) *error = "save.key cannot be read or moved aside: " + why;
       return std::nullopt;
     }
-    std::fprintf(stderr, "glyphfall: save.key could not be read; kept it as %s\n",
-                 kept->c_str());
+    std::fprintf(stderr, "glyphfall: save.key could not be read; kept it as %s\n", kept->c_str());
   }
   return make_key_file(area, error);
 }
 
-bool seal_map(const KeyValueMap& map, const SaveKey& key, std::string* sealed,
-              std::string* error) {
+bool seal_map(const KeyValueMap& map, const SaveKey& key, std::string* sealed, std::string* error) {
   if (!crypto_ready(error)) return false;
   std::string text = map_to_text(map);
   std::string out(header_size + crypto_secretbox_MACBYTES + text.size(), '\0');
@@ -102,8 +100,9 @@ bool seal_map(const KeyValueMap& map, const SaveKey& key, std::string* sealed,
   bytes[sizeof magic] = format_version;
   unsigned char* nonce = bytes + sizeof magic + 1;
   randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-  if (crypto_secretbox_easy(bytes + header_size, reinterpret_cast<const unsigned char*>(text.data()),
-                            text.size(), nonce, key.data()) != 0) {
+  if (crypto_secretbox_easy(bytes + header_size,
+                            reinterpret_cast<const unsigned char*>(text.data()), text.size(), nonce,
+                            key.data()) != 0) {
     if (error) *error = "the save map could not be encrypted";
     return false;
   }
@@ -123,13 +122,13 @@ bool open_sealed_map(std::string_view sealed, const SaveKey& key, KeyValueMap* o
   if (sealed.size() < header_size + crypto_secretbox_MACBYTES) return fail("it is cut short");
   auto version = static_cast<unsigned char>(sealed[sizeof magic]);
   if (version != format_version)
-    return fail("it is in save format " + std::to_string(version) + ", which this build cannot read");
+    return fail("it is in save format " + std::to_string(version) +
+                ", which this build cannot read");
   const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
   size_t body = sealed.size() - header_size;
   std::string text(body - crypto_secretbox_MACBYTES, '\0');
-  if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()),
-                                 bytes + header_size, body, bytes + sizeof magic + 1,
-                                 key.data()) != 0)
+  if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(text.data()), bytes + header_size,
+                                 body, bytes + sizeof magic + 1, key.data()) != 0)
     return fail("it is damaged or was written with another save key");
   std::string why;
   if (!map_from_text(text, out, &why)) return fail(why);

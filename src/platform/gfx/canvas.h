@@ -17,7 +17,7 @@ enum class BlendMode { normal, additive };
 struct TextStyle {
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
-  double wrap_width = -1;  // -1: no wrapping
+  double wrap_width = -1;       // -1: no wrapping
   double line_separation = -1;  // -1: the font's own line height
   Color top = colors::white, bottom = colors::white;
   double alpha = 1;
@@ -58,8 +58,10 @@ class Canvas {
   virtual void sprite(const std::string& name, int image, double x, double y,
                       const SpriteStyle& style) = 0;
   virtual void text(double x, double y, std::string_view utf8, const TextStyle& style) = 0;
-  virtual void rect(double x1, double y1, double x2, double y2, Color c, double a, bool outline) = 0;
-  virtual void line(double x1, double y1, double x2, double y2, double width, Color c, double a) = 0;
+  virtual void rect(double x1, double y1, double x2, double y2, Color c, double a,
+                    bool outline) = 0;
+  virtual void line(double x1, double y1, double x2, double y2, double width, Color c,
+                    double a) = 0;
   // A circle whose colour runs from `centre` in the middle to `rim` at the edge.
   virtual void circle(double x, double y, double r, Color centre, Color rim, double a,
                       bool outline) = 0;
@@ -91,8 +93,7 @@ class Canvas {
     st.angle = angle;
     text(x, y, s, st);
   }
-  void draw_text_colour(double x, double y, std::string_view s, Color top, Color bottom,
-                        double a) {
+  void draw_text_colour(double x, double y, std::string_view s, Color top, Color bottom, double a) {
     TextStyle st = state_style();
     st.top = top;
     st.bottom = bottom;

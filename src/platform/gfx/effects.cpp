@@ -7,17 +7,23 @@
 namespace {
 double size_radius(EffectSize s) {
   switch (s) {
-    case EffectSize::small: return 24;
-    case EffectSize::medium: return 48;
-    case EffectSize::large: return 96;
+    case EffectSize::small:
+      return 24;
+    case EffectSize::medium:
+      return 48;
+    case EffectSize::large:
+      return 96;
   }
   return 24;
 }
 int size_life(EffectSize s) {
   switch (s) {
-    case EffectSize::small: return 10;
-    case EffectSize::medium: return 15;
-    case EffectSize::large: return 25;
+    case EffectSize::small:
+      return 10;
+    case EffectSize::medium:
+      return 15;
+    case EffectSize::large:
+      return 25;
   }
   return 10;
 }

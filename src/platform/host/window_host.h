@@ -15,11 +15,11 @@ struct WindowConfig {
 };
 
 struct FrameHooks {
-  std::function<void()> step;               // one game frame (update)
-  std::function<void(Canvas&)> draw;         // draw that frame
-  std::function<bool()> finished;            // true once the game has ended
-  std::function<void()> quit_requested;      // the window was closed
-  std::function<void(bool)> paused;          // focus lost (true) / regained (false)
+  std::function<void()> step;            // one game frame (update)
+  std::function<void(Canvas&)> draw;     // draw that frame
+  std::function<bool()> finished;        // true once the game has ended
+  std::function<void()> quit_requested;  // the window was closed
+  std::function<void(bool)> paused;      // focus lost (true) / regained (false)
 };
 
 // True when a window can be opened; otherwise `why` says what is missing in

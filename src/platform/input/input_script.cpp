@@ -54,8 +54,7 @@ bool InputScript::parse(const std::string& text, std::string* error) {
       return fail("unknown event '" + what + "' (down, move, up, tap, key)");
     if (w.size() != 4) return fail("'" + what + "' takes X and Y");
     double x = 0, y = 0;
-    if (!parse_number(w[2], &x) || !parse_number(w[3], &y))
-      return fail("X and Y must be numbers");
+    if (!parse_number(w[2], &x) || !parse_number(w[3], &y)) return fail("X and Y must be numbers");
     if (what == "down") {
       events_.emplace(frame, RawInput{RawInputKind::pointer_down, x, y});
     } else if (what == "move") {

@@ -118,9 +118,9 @@ class Instance {
 };
 
 // Every kind declares its identity with this, naming its parent kind.
-#define GF_KIND(Name, Parent)                                            \
- public:                                                                 \
-  static inline const KindInfo kind_info{#Name, &Parent::kind_info};     \
-  const KindInfo& kind() const override { return kind_info; }            \
-                                                                         \
+#define GF_KIND(Name, Parent)                                        \
+ public:                                                             \
+  static inline const KindInfo kind_info{#Name, &Parent::kind_info}; \
+  const KindInfo& kind() const override { return kind_info; }        \
+                                                                     \
  public:

@@ -126,8 +126,8 @@ class Runtime {
   void post_async(InstanceId target, int64_t request, const std::string& kind, int status,
                   const std::string& body);
 
-  void step();                 // steps 1-5 of one frame
-  void draw(Canvas& canvas);   // step 6
+  void step();                // steps 1-5 of one frame
+  void draw(Canvas& canvas);  // step 6
   int64_t frame() const { return frame_; }
 
   // Ends the run: every instance gets its game-end handler once.

@@ -18,7 +18,9 @@ ordered_json number(double v) {
 class JsonSink : public FieldSink {
  public:
   explicit JsonSink(ordered_json& out) : out_(out) {}
-  void field(std::string_view name, double value) override { out_[std::string(name)] = number(value); }
+  void field(std::string_view name, double value) override {
+    out_[std::string(name)] = number(value);
+  }
   void field(std::string_view name, const std::string& value) override {
     out_[std::string(name)] = value;
   }
