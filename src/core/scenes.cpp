@@ -11,6 +11,9 @@ void register_scenes(Game& game) {
   rt.register_scene(
       "room_menu", [](Runtime& r) { r.create<ctrl_menu>(540, 960); }, true);
   rt.register_scene("room_level", build_room_level);
+  // Level select and mode select stand as plain screens until they are built.
+  rt.register_scene("room_select", [](Runtime&) {});
+  rt.register_scene("room_mode", [](Runtime&) {});
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
 }

@@ -1,9 +1,186 @@
 #include "core/textbox.h"
 
-#include "core/game.h"
+#include <algorithm>
+
+#include "core/sound.h"
+#include "levels/mission_panel.h"
+#include "levels/trophy.h"
+
+namespace {
+constexpr Color dark_text{64, 64, 64};
+}
 
 void textbox_open(Game& g, const std::string& title, int kind, const std::string& text) {
   trace_call(g, "textbox_open");
+  g.textbox = 1;
+  g.pause_score_animation = 1;
+  auto* box = g.rt.create<obj_textbox>(540, 960, depth_dialog);
+  box->msg_question = title;
+  box->msg_type = kind;
+  box->msg_text = text;
+  if (kind == textbox_ok) {
+    g.rt.create<obj_button_answer_ok>(540, 1050);
+  } else if (kind == textbox_yes_no) {
+    g.rt.create<obj_button_answer_yes>(780, 1050);
+    g.rt.create<obj_button_answer_no>(300, 1050);
+  }
 }
-void textbox_close(Game& g) { trace_call(g, "textbox_close"); }
-int message_in_level(Game& g) { return 0; }
+
+void textbox_close(Game& g) {
+  trace_call(g, "textbox_close");
+  g.textbox = 0;
+  g.pause_score_animation = 0;
+  for (auto* box : g.rt.all<obj_textbox>()) g.rt.destroy(box);
+  for (auto* panel : g.rt.all<parent_modal>()) g.rt.destroy(panel);
+  g.level_check = 0;
+  g.pause_tutorial = 0;
+}
+
+int message_in_level(Game& g) {
+  if (g.level_type != 1 && g.level_type != 9) return 0;
+  if (g.rt.count<obj_textbox>() > 0 && g.text_answer != 3) return 1;
+  if (g.rt.count<obj_mission_status>() > 0) return 1;
+  if (g.rt.count<parent_covering_panel>() > 0) return 1;
+  return 0;
+}
+
+void obj_textbox::on_create() {
+  depth = depth_dialog;
+  Game& g = game();
+  view_mode = 0;
+  const std::string& scene = runtime().scene();
+  if (g.level_select != 0 && g.level_select != -1 &&
+      (scene == "room_select" || scene == "room_mode"))
+    alarm[0] = 60;
+  if (g.show_earned_cash == 1) {
+    g.cash = std::min(g.cash + g.score / 10, g.max_cash);
+    g.show_earned_cash = 0;
+    show_cash = 1;
+  }
+  if (g.level_select >= 1 && g.level_select <= 50)
+    current_highscore = g.level_highscore[g.level_select];
+  else if (g.level_select == -2)
+    current_highscore = g.highscore_freemode;
+  else if (g.level_select == -3)
+    current_highscore = g.highscore_junior;
+  else
+    current_highscore = 0;
+}
+
+void obj_textbox::on_alarm(int timer) {
+  if (timer != 0) return;
+  view_mode = 1 - view_mode;
+  alarm[0] = 60;
+}
+
+void obj_textbox::on_draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
+  canvas.draw_sprite_ext("spr_textbox_rounded", 0, 540, 960, 1, 1, 0, colors::white, 0.8);
+  if (auto* trophy = runtime().first<obj_trophy>()) trophy->draw_big_trophy(canvas);
+  if (runtime().scene() == "room_select" && g.level_check == 1 && g.level_select >= 1 &&
+      g.level_select <= 50 && g.level_no_power[g.level_select] == 1)
+    canvas.draw_sprite("spr_no_power_60x60", 2, 780, 840);
+  canvas.color = colors::white;
+  canvas.alpha = 1;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.font = g.font_arial_45;
+  canvas.draw_text(540, 840, msg_question);
+  canvas.font = g.font_arial_30;
+  if (view_mode == 0) {
+    canvas.draw_text_ext(540, 915, msg_text, -1, 640);
+  } else {
+    canvas.draw_sprite("spr_high_score_icon", 0, 300, 915);
+    canvas.halign = HAlign::left;
+    canvas.draw_text(360, 915, g.TXT_HIGH_SCORE + " " + std::to_string(current_highscore));
+    canvas.halign = HAlign::center;
+  }
+  if (show_cash == 1) {
+    canvas.draw_text(x + 360, y + 135, "+ " + std::to_string(g.score / 10));
+    canvas.draw_sprite("spr_cash_icon", 0, x + 360, y + 70);
+  }
+}
+
+void obj_textbox::describe(FieldSink& s) const {
+  s.field("msg_question", msg_question);
+  s.field("msg_type", msg_type);
+  s.field("msg_text", msg_text);
+  s.field("view_mode", view_mode);
+  s.field("show_cash", show_cash);
+  s.field("current_highscore", current_highscore);
+}
+
+void parent_answer_button::on_create() {
+  depth = -500;
+  mask = {-170, -50, 170, 50};
+  button_title = label();
+}
+
+void parent_answer_button::on_step() { button_title = label(); }
+
+void parent_answer_button::on_draw(Canvas& canvas) {
+  canvas.draw_sprite("spr_textbox_button", highlighted() ? 1 : 0, x, y);
+  canvas.font = game().font_arial_45;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = colors::white;
+  canvas.alpha = 1;
+  canvas.draw_text(x, y, button_title);
+}
+
+void parent_answer_button::describe(FieldSink& s) const { s.field("button_title", button_title); }
+
+void obj_button_answer_ok::on_create() {
+  parent_answer_button::on_create();
+  depth = -600;
+}
+
+std::string obj_button_answer_ok::label() const {
+  Game& g = game();
+  switch (g.text_button) {
+    case 1:
+      return g.TXT_NEXT;
+    case 2:
+      return g.TXT_CLOSE;
+    case 3:
+      return g.TXT_BACK_LOWER;
+    default:
+      return g.TXT_OK;
+  }
+}
+bool obj_button_answer_ok::highlighted() const { return button_title == game().TXT_OK; }
+void obj_button_answer_ok::on_user_event(int event) {
+  if (event == tap_event) answer_ok(game());
+}
+
+std::string obj_button_answer_yes::label() const {
+  Game& g = game();
+  switch (g.text_button) {
+    case 1:
+      return g.TXT_YES;
+    case 2:
+      return g.TXT_DELETE;
+    default:
+      return g.TXT_PLAY_LOWER;
+  }
+}
+void obj_button_answer_yes::on_user_event(int event) {
+  if (event == tap_event) answer_yes(game());
+}
+
+std::string obj_button_answer_no::label() const {
+  Game& g = game();
+  return g.text_button == 1 ? g.TXT_NO : g.TXT_CANCEL;
+}
+void obj_button_answer_no::on_user_event(int event) {
+  if (event == tap_event) answer_no(game());
+}
+
+std::string obj_button_close::label() const {
+  return caption.empty() ? game().TXT_CLOSE : caption;
+}
+bool obj_button_close::highlighted() const { return button_title == game().TXT_OK; }
+void obj_button_close::on_user_event(int event) {
+  if (event == tap_event) answer_close(game());
+}

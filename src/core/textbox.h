@@ -4,13 +4,98 @@
 
 #include <string>
 
-class Game;
+#include "core/tappable.h"
 
 constexpr int textbox_ok = 0;
 constexpr int textbox_yes_no = 1;
 constexpr int textbox_progress = 2;
+constexpr double depth_dialog = -400;
 
 void textbox_open(Game& g, const std::string& title, int kind, const std::string& text);
+// Closes every dialog box and every other modal panel.
 void textbox_close(Game& g);
 // 1 while a message that covers the board is open in a timed level.
 int message_in_level(Game& g);
+
+class obj_textbox : public GameObject {
+  GF_KIND(obj_textbox, GameObject)
+  std::string msg_question;
+  int msg_type = 0;
+  std::string msg_text;
+  int view_mode = 0;
+  int show_cash = 0;
+  int64_t current_highscore = 0;
+  void on_create() override;
+  void on_alarm(int timer) override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+};
+
+// Every kind that textbox_close removes derives from this.
+class parent_modal : public parent_tappable {
+  GF_KIND(parent_modal, parent_tappable)
+};
+
+// Panels that cover the board in a timed level and stop its clock (the
+// no-internet panel, tutorials).
+class parent_covering_panel : public parent_modal {
+  GF_KIND(parent_covering_panel, parent_modal)
+};
+
+// The dialog's buttons; their label follows text_button every frame.
+class parent_answer_button : public parent_modal {
+  GF_KIND(parent_answer_button, parent_modal)
+  std::string button_title;
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+
+ protected:
+  virtual std::string label() const = 0;
+  virtual bool highlighted() const { return false; }
+};
+
+class obj_button_answer_ok : public parent_answer_button {
+  GF_KIND(obj_button_answer_ok, parent_answer_button)
+  void on_create() override;
+  void on_user_event(int event) override;
+
+ protected:
+  std::string label() const override;
+  bool highlighted() const override;
+};
+
+class obj_button_answer_yes : public parent_answer_button {
+  GF_KIND(obj_button_answer_yes, parent_answer_button)
+  void on_user_event(int event) override;
+
+ protected:
+  std::string label() const override;
+  bool highlighted() const override { return true; }
+};
+
+class obj_button_answer_no : public parent_answer_button {
+  GF_KIND(obj_button_answer_no, parent_answer_button)
+  void on_user_event(int event) override;
+
+ protected:
+  std::string label() const override;
+};
+
+// The close button of other panels (mission panel, bonus reward).
+class obj_button_close : public parent_answer_button {
+  GF_KIND(obj_button_close, parent_answer_button)
+  std::string caption;  // empty: TXT_CLOSE
+  void on_user_event(int event) override;
+
+ protected:
+  std::string label() const override;
+  bool highlighted() const override;
+};
+
+// The answers, by text_answer.
+void answer_ok(Game& g);
+void answer_yes(Game& g);
+void answer_no(Game& g);
+void answer_close(Game& g);

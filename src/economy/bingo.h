@@ -3,3 +3,8 @@ class Game;
 
 // Fills each language's bingo list with ten words drawn with today's date.
 void initialize_bingo(Game& game);
+
+// The collection's answers: spend the letters of the chosen bingo word, or
+// draw it afresh.
+void confirm_bingo_word(Game& game);
+void refresh_bingo_word(Game& game);

@@ -1,10 +1,30 @@
 #include "levels/ctrl_level.h"
 
+#include "core/sound.h"
+#include "core/textbox.h"
 #include "levels/level_backdrop.h"
+#include "levels/level_hud.h"
 #include "levels/mission.h"
+#include "levels/mission_panel.h"
+#include "levels/objective.h"
+#include "levels/room_data.h"
+#include "levels/score_bar.h"
+#include "obstacles/snakes.h"
+#include "persistence/save.h"
+#include "progress/achievements.h"
+#include "tutorials/tutorial_schedule.h"
 #include "wordplay/board.h"
+#include "wordplay/tile.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
+
+namespace {
+bool has_missions(int t) { return t == 2 || t == 3 || t == 4 || t == 8 || t == 9; }
+}  // namespace
+
+std::string scored_points_text(Game& g) {
+  return g.TXT_SCORED_POINTS_PART_1 + std::to_string(g.score) + g.TXT_SCORED_POINTS_PART_2;
+}
 
 void ctrl_level::on_create() { depth = 0; }
 
@@ -18,12 +38,12 @@ void ctrl_level::on_scene_start() {
   g.score = 0;
   game_over = 0;
   old_alarm = 0;
-  g.current_level = g.level_select == 0 ? g.current_level : g.level_select;
-  // A free board until the level table sets each level up.
-  g.level_type = 0;
-  use_moves = 1;
-  moves = 99;
-  booster_chance = 0;
+  g.current_level = g.level_select;
+  get_room_data(g, g.current_level, *this);
+  bool tutorial = check_tutorial(g, 0, g.current_level);
+  if (!tutorial && has_missions(g.level_type)) mission_status_open(g, mission);
+  if (g.current_level > 30) g.power_unlocked.fill(1);
+  if (g.level_type == 5) --g.tickets;
 }
 
 void ctrl_level::on_scene_end() {
@@ -32,10 +52,101 @@ void ctrl_level::on_scene_end() {
     if (Instance* m = g.rt.find(id)) g.rt.destroy(m, false);
   mission.clear();
   snake_list.clear();
+  g.word_stack.clear();
   g.created_letters = 0;
+  g.plat.audio->stop_all("sound_win");
+  g.plat.audio->stop_all("sound_lose");
+  secure_save(g);
+}
+
+bool ctrl_level::missions_complete() const {
+  for (obj_mission* m : missions_of(game(), *this))
+    if (m->complete != 1) return false;
+  return true;
+}
+
+void ctrl_level::end_level(const std::string& title) {
+  Game& g = game();
+  game_over = 1;
+  g.text_button = 1;
+  g.text_answer = 0;
+  textbox_open(g, title, textbox_ok, scored_points_text(g));
+}
+
+void ctrl_level::start_bonus_countdown(int increment) {
+  if (auto* panel = runtime().first<draw_objective>()) panel->start_countdown(increment);
+  mark_snakes_found(game(), snake_list);
+}
+
+void ctrl_level::on_alarm(int timer) {
+  Game& g = game();
+  switch (timer) {
+    case 0:
+      play_sound(g, "sound_lose");
+      break;
+    case 1: {
+      bool countdown = false;
+      if (auto* panel = runtime().first<draw_objective>()) countdown = panel->complete == 1;
+      if (g.time_stop == 0 && !countdown && g.pause_no_internet == 0 && g.pause_tutorial == 0 &&
+          message_in_level(g) == 0) {
+        if (playtime > 0) --playtime;
+        sound_counter = 0;
+      }
+      alarm[1] = 30;
+      break;
+    }
+    case 2:
+      if (game_over == 0) {
+        ++time_used;
+        alarm[2] = 30;
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void ctrl_level::on_step() {
+  Game& g = game();
+  int t = g.level_type;
+  if (game_over == 0) {
+    if (t == 0 && moves <= 0 && g.textbox == 0) end_level(g.TXT_LEVEL_COMPLETED_MOVES);
+    if (t == 1 || t == 9) {
+      if (playtime > 10) {
+        sound_counter = 0;
+      } else if (g.sound == 1 && g.time_stop == 0 && g.textbox == 0) {
+        if (sound_counter == 0) play_sound(g, "sound_timer");
+        if (sound_counter == 15) play_sound(g, "sound_timer", 0.9);
+        ++sound_counter;
+      }
+      if (playtime < 1 && game_over == 0) {
+        play_sound(g, "sound_bell");
+        textbox_close(g);
+        end_level(g.TXT_LEVEL_COMPLETED_TIME);
+      }
+    }
+    auto* panel = runtime().first<draw_objective>();
+    bool counting = panel && panel->complete == 1;
+    if ((t == 2 || t == 3 || t == 4 || t == 8) && game_over == 0) {
+      if (!counting && missions_complete() && g.textbox == 0 && g.pause_score_animation == 0) {
+        start_bonus_countdown(1500);
+      } else if (!counting && moves <= 0 && !missions_complete() && g.textbox == 0) {
+        end_level(g.TXT_LEVEL_COMPLETED_MOVES);
+      }
+    }
+    if (t == 9 && game_over == 0 && !counting && missions_complete() && g.textbox == 0 &&
+        g.pause_score_animation == 0)
+      start_bonus_countdown(1000);
+    if (t == 5 && game_over == 0 && runtime().count<parent_letter>() == 0 &&
+        letters_created >= 100) {
+      game_over = 1;
+      ++g.allornothing;
+      update_achievements_level(g);
+      g.text_button = 1;
+      g.text_answer = 0;
+      textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok, g.TXT_DESC_LEVEL_COMPLETED_LETTERS);
+    }
+  }
   if (++sync_animation > 71) sync_animation = 0;
 }
 
@@ -51,6 +162,7 @@ void ctrl_level::describe(FieldSink& s) const {
   s.field("skulls", skulls);
   s.field("mission", std::vector<double>(mission.begin(), mission.end()));
   s.field("keys", std::vector<double>(keys.begin(), keys.end()));
+  s.field("snake_list", std::vector<double>(snake_list.begin(), snake_list.end()));
   s.field("moves_used", moves_used);
   s.field("time_used", time_used);
   s.field("power_used", power_used);
@@ -67,8 +179,15 @@ void build_room_level(Runtime& rt) {
   rt.create<obj_background>(0, 0);
   rt.create<obj_board_cover>(0, 0);
   create_board(rt);
+  rt.create<draw_score>(540, 150);
+  rt.create<draw_level>(110, 200);
+  rt.create<draw_objective>(970, 200);
   rt.create<draw_word>(540, 1268);
   rt.create<draw_word_score>(540, 700);
   rt.create<obj_button_clear>(300, 1410);
   rt.create<obj_button_confirm>(780, 1410);
+  rt.create<obj_button_quit>(120, 1800);
+  rt.create<obj_button_delete_highscore>(300, 1800);
+  rt.create<obj_button_mission>(780, 1800);
+  rt.create<obj_button_help>(960, 1800);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The controller of one play of a level: its limits, targets and counters.
+// The controller of one play of a level: set-up, clock, end rules and the
+// result dialog.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/game_object.h"
@@ -18,7 +20,7 @@ class ctrl_level : public parent_controller {
   int moves = 0;
   int use_playtime = 0;
   int playtime = 0;
-  int booster_chance = 0;
+  int booster_chance = 10;
   int skulls = 0;
   std::vector<InstanceId> mission;
   std::array<int, 5> keys{};
@@ -38,8 +40,17 @@ class ctrl_level : public parent_controller {
   void on_scene_start() override;
   void on_scene_end() override;
   void on_step() override;
+  void on_alarm(int timer) override;
   void describe(FieldSink& sink) const override;
+
+  bool missions_complete() const;
+
+ private:
+  void end_level(const std::string& title);
+  void start_bonus_countdown(int increment);
 };
 
-// Builds the play scene: board, buttons, word display, popup, controller.
+// "You scored N points" for the result dialogs.
+std::string scored_points_text(Game& g);
+// Builds the play scene: board, buttons, word display, popup, panels.
 void build_room_level(Runtime& rt);

@@ -16,7 +16,7 @@ class ctrl_level;
 
 class obj_mission : public GameObject {
   GF_KIND(obj_mission, GameObject)
-  int type = 0;
+  int mission_type = 0;
   int target_length = 0;
   std::string target_letter;
   int target_number = 0;

@@ -1,19 +1,74 @@
 #include "persistence/save.h"
 
+#include <cstdio>
+
 #include "core/game.h"
+#include "persistence/save_map.h"
+#include "platform/files/secure_file.h"
 
 namespace {
 // Norwegian device languages: Bokmål, Nynorsk and plain Norwegian.
 bool norwegian_device(const std::string& lang) {
   return lang == "no" || lang == "nb" || lang == "nn";
 }
+
+void language_from_device(Game& game) {
+  game.language = norwegian_device(game.plat.device.language) ? 1 : 0;
+}
+
+// "save.dat.unreadable-YYYYMMDD-HHMMSS", by the game's clock.
+std::string kept_name(Game& game) {
+  DateTime t = game.plat.clock->now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return std::string(save_file_name) + ".unreadable-" + stamp;
+}
+
+// The player's progress must survive a save we cannot read (damaged, cut
+// short, or sealed with another key): it is moved aside before the defaults
+// are saved over its name.
+void keep_unreadable_save(Game& game, const std::string& why) {
+  std::string error;
+  if (auto kept = keep_file_aside(game.plat.files, save_file_name, kept_name(game), &error))
+    std::fprintf(stderr, "glyphfall: %s could not be read (%s); kept it as %s and started anew\n",
+                 save_file_name, why.c_str(), kept->c_str());
+  else
+    std::fprintf(stderr, "glyphfall: %s could not be read (%s) nor kept aside (%s)\n",
+                 save_file_name, why.c_str(), error.c_str());
+}
 }  // namespace
 
 void secure_load(Game& game) {
   trace_call(game, "secure_load");
-  if (!game.plat.files.exists("save.dat"))
-    game.language = norwegian_device(game.plat.device.language) ? 1 : 0;
+  SaveMap map;
+  std::string error;
+  switch (read_secure_map(game.plat.files, save_file_name, &map, &error)) {
+    case SecureRead::ok:
+      load_from_map(game, map);
+      break;
+    case SecureRead::missing:
+      language_from_device(game);
+      break;
+    case SecureRead::unreadable:
+      // Like a first start: the defaults, in the device's language.
+      keep_unreadable_save(game, error);
+      language_from_device(game);
+      break;
+    case SecureRead::no_key:
+      // The file was not judged, so it stays as it is; saving fails the same
+      // way and cannot replace it.
+      std::fprintf(stderr, "glyphfall: %s was not read: %s\n", save_file_name, error.c_str());
+      language_from_device(game);
+      break;
+  }
   secure_save(game);
 }
 
-void secure_save(Game& game) { trace_call(game, "secure_save"); }
+void secure_save(Game& game) {
+  trace_call(game, "secure_save");
+  SaveMap map = save_build_map(game);
+  std::string error;
+  if (!write_secure_map(game.plat.files, save_file_name, map, &error))
+    std::fprintf(stderr, "glyphfall: progress not saved: %s\n", error.c_str());
+}

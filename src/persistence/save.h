@@ -1,8 +1,13 @@
 #pragma once
 class Game;
 
+// The save file in the game's file area.
+constexpr const char* save_file_name = "save.dat";
+
 // Loads "save.dat" into the game-wide variables (on a first run, picks the
-// language from the device), then saves.
+// language from the device), then saves. A save.dat that cannot be read is
+// kept aside under a new name, never overwritten, and the game starts from
+// the defaults.
 void secure_load(Game& game);
-// Writes the whole save map to "save.dat".
+// Writes the whole save map to "save.dat", replacing the old file atomically.
 void secure_save(Game& game);

@@ -74,10 +74,10 @@ void get_tile(Game& g, double x, double y, int booster_chance, int is_new) {
     int t = g.level_type;
     if (ctrl && (t == 2 || t == 3 || t == 4 || t == 8 || t == 9)) {
       for (obj_mission* m : missions_of(g, *ctrl)) {
-        if (m->type == mission_word_length && !m->complete)
+        if (m->mission_type == mission_word_length && !m->complete)
           max_length = std::max(max_length, m->target_length - 3);
-        if (m->type == mission_glass) glass_mission = true;
-        if (m->type == mission_letter && !m->complete) letter_missions.push_back(m);
+        if (m->mission_type == mission_glass) glass_mission = true;
+        if (m->mission_type == mission_letter && !m->complete) letter_missions.push_back(m);
       }
     }
     if (max_length > 0) pool.push_back(2);

@@ -46,10 +46,10 @@ namespace {
 void count_missions(Game& g, ctrl_level& ctrl, int length, int length_bonus) {
   std::u32string letters = utf8_decode(g.word);
   for (obj_mission* m : missions_of(g, ctrl)) {
-    if (m->type == mission_word_length) {
+    if (m->mission_type == mission_word_length) {
       if (length + length_bonus == m->target_length && m->current_number < m->target_number)
         count_mission_step(g, *m);
-    } else if (m->type == mission_letter) {
+    } else if (m->mission_type == mission_letter) {
       std::u32string target = utf8_decode(m->target_letter);
       for (char32_t c : letters)
         if (target.size() == 1 && c == target[0] && m->current_number < m->target_number)

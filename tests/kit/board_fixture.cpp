@@ -4,10 +4,11 @@
 #include "wordplay/board.h"
 #include "wordplay/word_buttons.h"
 
-KitOptions play_options(uint64_t seed) {
+KitOptions play_options(uint64_t seed, int level) {
   KitOptions o;
   o.seed = seed;
   o.first_scene = "room_level";
+  o.level = level;
   return o;
 }
 

@@ -12,8 +12,9 @@ struct Cell {
   int column, row;
 };
 
-// A kit started straight in the play scene with a settled, full board.
-KitOptions play_options(uint64_t seed = 1);
+// A kit started straight in the play scene of a level (level 1 by default:
+// ten moves, no boosters, no missions).
+KitOptions play_options(uint64_t seed = 1, int level = 1);
 // Steps until every tile rests and every cell is filled (at most 90 frames).
 void settle_board(Kit& kit);
 parent_letter* tile_at(Kit& kit, Cell cell);

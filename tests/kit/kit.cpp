@@ -28,6 +28,7 @@ void Kit::make_game() {
   cfg.clock = options_.clock;
   cfg.device = options_.device;
   cfg.first_scene = options_.first_scene;
+  cfg.first_level = options_.level;
   game_ = std::make_unique<Game>(cfg);
   if (options_.start) game_->start();
 }

@@ -17,6 +17,7 @@ struct KitOptions {
   DateTime clock = default_headless_date;
   DeviceInfo device;
   std::string first_scene;  // empty: the game's own first scene
+  int level = 0;            // with first_scene "room_level": the level to play
   std::string data_dir;     // empty: a fresh temporary folder
   bool start = true;        // register scenes and enter the first one
 };

@@ -337,7 +337,20 @@ TEST_F(SdlCanvasTest, ScreenshotIsAFullScenePng) {
 // The window loop with SDL's offscreen video driver: SDL events pushed as if
 // from the window come out as scene input through the letterbox.
 TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  const bool had = was != nullptr;
+  const std::string before = had ? was : "";
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa, which the offscreen driver loads for its GL renderer, leaks at exit.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+#else
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+#endif
+  struct Restore {
+    bool had;
+    std::string before;
+    ~Restore() { had ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
+  } restore{had, before};
   std::string why;
   ASSERT_TRUE(window_available(&why)) << why;
   FontLibrary fonts;

@@ -115,7 +115,7 @@ TEST_F(WordTest, MissionsCountLettersAndLengths) {
   g().level_type = 2;
   auto add = [&](int type, int length, const char* letter, int target, int done) {
     auto* m = kit.rt().create<obj_mission>(0, -500);
-    m->type = type;
+    m->mission_type = type;
     m->target_length = length;
     m->target_letter = letter;
     m->target_number = target;

@@ -1,0 +1,122 @@
+#include "levels/level_hud.h"
+
+#include "core/sound.h"
+#include "core/textbox.h"
+#include "levels/mission_panel.h"
+#include "tutorials/tutorial_schedule.h"
+
+namespace {
+constexpr Color dark_text{64, 64, 64};
+constexpr Color mid_grey{128, 128, 128};
+// Images of spr_level_icons.
+constexpr int icon_quit = 0, icon_help = 1, icon_delete = 2;
+
+void hud_text(Game& g, Canvas& canvas) {
+  canvas.font = g.font_orator_30;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = dark_text;
+  canvas.alpha = 1;
+}
+bool idle(Game& g) { return g.textbox == 0 && g.power_menu == 0; }
+}  // namespace
+
+void draw_level::on_draw(Canvas& canvas) {
+  Game& g = game();
+  if (g.level_type == 5 || g.level_type == 6 || g.level_type == 7) return;
+  canvas.draw_sprite("spr_objective_icons", 3, x, y - 60);
+  hud_text(g, canvas);
+  canvas.draw_text(x, y + 5, g.TXT_LEVEL_UPPER);
+  canvas.draw_text(x, y + 55, std::to_string(g.current_level));
+}
+
+void obj_draw_trophy_points::on_draw(Canvas& canvas) {
+  Game& g = game();
+  std::string text = std::to_string(g.trophy_points) + " ";
+  canvas.font = g.font_arial_45;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = colors::black;
+  canvas.alpha = 1;
+  canvas.draw_text(x + 33, y, text);
+  canvas.draw_sprite("spr_trophy_icon", 0, x - 12 - canvas.text_width(text) / 2, y);
+}
+
+void obj_button_quit::on_create() {
+  depth = 150;
+  mask = {-60, -60, 60, 60};
+}
+
+void obj_button_quit::on_tap(double, double) {
+  Game& g = game();
+  if (!idle(g)) return;
+  play_sound(g, "sound_button_menu");
+  g.text_button = 1;
+  g.text_answer = 0;
+  if (g.level_type == 5)
+    textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT_ALL_OR_NOTHING);
+  else if (g.level_type == 6 || g.level_type == 7)
+    textbox_open(g, g.TXT_QUESTION_QUIT_FREE_MODE, textbox_yes_no, g.TXT_DESC_QUIT_FREE_MODE);
+  else
+    textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT);
+}
+
+void obj_button_quit::on_draw(Canvas& canvas) {
+  draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_quit, colors::white, 1);
+}
+
+void obj_button_help::on_create() {
+  depth = 150;
+  mask = {-60, -60, 60, 60};
+}
+
+void obj_button_help::on_tap(double, double) {
+  Game& g = game();
+  if (!idle(g)) return;
+  play_sound(g, "sound_button_menu");
+  reset_tutorial_level(g, g.current_level);
+  check_tutorial(g, 0, g.current_level);
+}
+
+void obj_button_help::on_draw(Canvas& canvas) {
+  draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_help, colors::white, 1);
+}
+
+void obj_button_delete_highscore::on_create() {
+  depth = 150;
+  mask = {-60, -60, 60, 60};
+}
+
+void obj_button_delete_highscore::on_scene_start() {
+  int t = game().level_type;
+  visible = t == 6 || t == 7;
+  active = visible ? 1 : 0;
+}
+
+void obj_button_delete_highscore::on_step() {
+  Game& g = game();
+  int64_t best = g.level_type == 7 ? g.highscore_junior : g.highscore_freemode;
+  active = best != 0 && g.score == 0 ? 1 : 0;
+}
+
+void obj_button_delete_highscore::on_tap(double, double) {
+  Game& g = game();
+  if (!visible || !idle(g)) return;
+  if (active == 0) {
+    play_sound(g, "sound_button_scroll_stop_b");
+    return;
+  }
+  play_sound(g, "sound_button_menu");
+  g.text_answer = 2;
+  g.text_button = 2;
+  textbox_open(g, g.TXT_DELETE_SCORE, textbox_yes_no, g.TXT_DESC_DELETE_SCORE);
+}
+
+void obj_button_delete_highscore::on_draw(Canvas& canvas) {
+  if (active == 1)
+    draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_delete, colors::white, 1);
+  else
+    draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_delete, mid_grey, 0.5);
+}
+
+void obj_button_delete_highscore::describe(FieldSink& s) const { s.field("active", active); }

@@ -1,0 +1,42 @@
+#pragma once
+// The play scene's level number, trophy points and buttons: quit, help and
+// delete-high-score.
+
+#include "core/tappable.h"
+
+class draw_level : public GameObject {
+  GF_KIND(draw_level, GameObject)
+  void on_create() override { depth = 150; }
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_draw_trophy_points : public GameObject {
+  GF_KIND(obj_draw_trophy_points, GameObject)
+  void on_create() override { depth = 150; }
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_button_quit : public GameObject {
+  GF_KIND(obj_button_quit, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_button_help : public GameObject {
+  GF_KIND(obj_button_help, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_button_delete_highscore : public GameObject {
+  GF_KIND(obj_button_delete_highscore, GameObject)
+  int active = 0;
+  void on_create() override;
+  void on_scene_start() override;
+  void on_step() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+};

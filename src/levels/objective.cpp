@@ -1,0 +1,94 @@
+#include "levels/objective.h"
+
+#include "core/textbox.h"
+#include "levels/ctrl_level.h"
+#include "ui/draw_routines.h"
+#include "ui/fonts.h"
+
+namespace {
+constexpr Color dark_text{64, 64, 64};
+bool counts_moves(int t) { return t == 0 || t == 2 || t == 3 || t == 4 || t == 8; }
+bool counts_time(int t) { return t == 1 || t == 9; }
+bool has_missions(int t) { return t == 2 || t == 3 || t == 4 || t == 8 || t == 9; }
+}  // namespace
+
+void draw_objective::on_scene_start() {
+  animation = -1;
+  bonus_value = 0;
+  bonus_increment = 0;
+  complete = 0;
+}
+
+void draw_objective::start_countdown(int increment) {
+  game().textbox = 1;
+  animation = 10;
+  bonus_value = 0;
+  bonus_increment = increment;
+  complete = 1;
+}
+
+void draw_objective::countdown_step() {
+  Game& g = game();
+  auto* c = runtime().first<ctrl_level>();
+  if (!c) return;
+  bool timed = g.level_type == 9;
+  int& left = timed ? c->playtime : c->moves;
+  if (left > 0) {
+    --left;
+    g.score += timed ? 1000 : 1500;
+    bonus_value += bonus_increment;
+    animation = 7;
+  }
+  if (left == 0 && c->game_over == 0) {
+    c->game_over = 1;
+    const std::string& title = (g.level_type == 3 || g.level_type == 4)
+                                   ? g.TXT_LEVEL_COMPLETED_LETTERS
+                                   : g.TXT_MISSIONS_COMPLETED;
+    g.text_button = 1;
+    g.text_answer = 0;
+    textbox_open(g, title, textbox_ok, scored_points_text(g));
+  }
+}
+
+void draw_objective::on_draw(Canvas& canvas) {
+  Game& g = game();
+  auto* c = runtime().first<ctrl_level>();
+  int t = g.level_type;
+  canvas.font = g.font_orator_30;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = dark_text;
+  canvas.alpha = 1;
+  if (c && counts_moves(t)) {
+    canvas.draw_text(x, y + 5, g.TXT_MOVES);
+    canvas.draw_sprite("spr_objective_icons", 0, x, y - 60);
+    canvas.draw_text(x, y + 55, std::to_string(c->moves));
+  } else if (c && counts_time(t)) {
+    canvas.draw_text(x, y + 5, g.TXT_TIME);
+    canvas.draw_sprite("spr_objective_icons", 1, x, y - 60);
+    canvas.draw_text(x, y + 55, std::to_string(c->playtime));
+    if (g.time_stop > 0) {
+      canvas.draw_sprite("spr_objective_icons", 2, x, y - 60);
+      canvas.color = colors::black;
+      canvas.draw_text(x + 60, y - 60, std::to_string(g.time_stop));
+    }
+  }
+  // Only a running count-down shows its bonus (and fades once the level is over).
+  if (!has_missions(t) || complete != 1) return;
+  if (animation >= -1) {
+    double opacity = c && c->game_over == 1 ? animation / 7.0 : 1.0;
+    canvas.font = display_font(g, 120);
+    draw_text_color_outline(canvas, 540, 480, "+" + std::to_string(bonus_value), colors::white,
+                            colors::white, opacity, colors::black, colors::black, opacity, 4, 8,
+                            1, 1, 0);
+    --animation;
+    if (animation == 0 && complete == 1) countdown_step();
+  }
+}
+
+void draw_objective::describe(FieldSink& s) const {
+  s.field("animation", animation);
+  s.field("bonus_value", bonus_value);
+  s.field("bonus_increment", bonus_increment);
+  s.field("complete", complete);
+}

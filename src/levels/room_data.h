@@ -1,0 +1,7 @@
+#pragma once
+class Game;
+class ctrl_level;
+
+// Sets a level up on its controller: type and theme, targets, limits,
+// boosters, skulls, missions with their glass and snakes.
+void get_room_data(Game& g, int level, ctrl_level& ctrl);

@@ -1,0 +1,268 @@
+// The end of a level and the answers of its dialogs: medals, cash, high
+// scores, the no-power mark and the way back to level select.
+
+#include <gtest/gtest.h>
+
+#include "kit/level_fixture.h"
+#include "levels/level_hud.h"
+#include "levels/mission.h"
+#include "levels/objective.h"
+#include "levels/trophy.h"
+
+namespace {
+
+struct Level {
+  explicit Level(int level, uint64_t seed = 1) : kit(play_options(seed, level)) {
+    settle_board(kit);
+  }
+  Game& g() { return kit.game(); }
+  ctrl_level& ctrl() { return *kit.find<ctrl_level>(); }
+  // Ends a moves level with this score, as if the last move had been made.
+  void finish_moves_level(int64_t score) {
+    g().score = score;
+    ctrl().moves = 0;
+    ASSERT_TRUE(wait_for_dialog(kit));
+  }
+  std::string title() { return open_dialog(kit) ? open_dialog(kit)->msg_question : "(none)"; }
+  bool played(const std::string& sound) {
+    for (const auto& p : kit.audio().plays())
+      if (p.name == sound) return true;
+    return false;
+  }
+  Kit kit;
+};
+
+TEST(ResultFlow, FirstSilverOnLevelOne) {
+  Level l(1);
+  l.finish_moves_level(4600);
+  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED_MOVES);
+  EXPECT_EQ(l.kit.find<obj_button_answer_ok>()->button_title, l.g().TXT_NEXT);
+  tap_ok(l.kit);
+  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED);
+  EXPECT_EQ(open_dialog(l.kit)->msg_text, l.g().TXT_REACH_TARGET);
+  EXPECT_EQ(l.kit.find<obj_button_answer_ok>()->button_title, l.g().TXT_NEXT);
+  EXPECT_EQ(l.g().cash, 460);
+  EXPECT_EQ(open_dialog(l.kit)->show_cash, 1);
+  tap_ok(l.kit);
+  auto* trophy = l.kit.find<obj_trophy>();
+  ASSERT_NE(trophy, nullptr);
+  EXPECT_EQ(trophy->award, 2);
+  EXPECT_EQ(l.title(), l.g().TXT_WELL_DONE);
+  EXPECT_EQ(l.g().level_cleared[1], 2);
+  EXPECT_TRUE(l.played("sound_win"));
+  l.kit.step(90);
+  EXPECT_EQ(trophy->firework, 4);
+  tap_ok(l.kit);
+  EXPECT_EQ(l.g().level_highscore[1], 4600);
+  EXPECT_EQ(l.g().level_moves[1], 0);
+  EXPECT_EQ(l.kit.rt().scene(), "room_select");
+  EXPECT_EQ(l.g().cash, 460) << "the cash is paid once";
+}
+
+TEST(ResultFlow, ReplaysWithoutABetterMedal) {
+  struct Case {
+    int64_t score;
+    bool new_high_score;
+  };
+  for (Case c : {Case{4000, false}, Case{5000, true}}) {
+    Level l(1);
+    l.g().level_cleared[1] = 2;
+    l.g().level_highscore[1] = 4600;
+    l.finish_moves_level(c.score);
+    tap_ok(l.kit);
+    EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED);
+    EXPECT_EQ(l.kit.find<obj_button_answer_ok>()->button_title, l.g().TXT_OK);
+    EXPECT_EQ(l.g().cash, c.score / 10);
+    tap_ok(l.kit);
+    if (c.new_high_score) {
+      EXPECT_EQ(l.title(), l.g().TXT_CONGRATULATIONS);
+      EXPECT_EQ(open_dialog(l.kit)->msg_text, l.g().TXT_NEW_HIGH_SCORE);
+      EXPECT_EQ(l.g().level_highscore[1], 5000);
+      tap_ok(l.kit);
+    } else {
+      EXPECT_EQ(l.g().level_highscore[1], 4600);
+    }
+    EXPECT_EQ(l.kit.rt().scene(), "room_select") << c.score;
+    EXPECT_EQ(l.g().level_cleared[1], 2);
+    EXPECT_EQ(l.kit.rt().count<obj_trophy>(), 0u);
+  }
+}
+
+TEST(ResultFlow, FailedMissionLevelStoresTheScoreButPaysNothing) {
+  Level l(2);
+  tap_close(l.kit);  // the mission panel opens at the start
+  l.g().score = 5000;
+  l.ctrl().moves = 0;
+  ASSERT_TRUE(wait_for_dialog(l.kit));
+  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED_MOVES);
+  tap_ok(l.kit);
+  EXPECT_EQ(l.title(), l.g().TXT_TRY_AGAIN);
+  EXPECT_EQ(open_dialog(l.kit)->msg_text, l.g().TXT_MISSIONS_COMPLETED_FAIL);
+  EXPECT_EQ(l.g().cash, 0);
+  int64_t frame_of_ok = l.kit.audio().frame();
+  l.kit.step(12);
+  int64_t lose_frame = -1;
+  for (const auto& p : l.kit.audio().plays())
+    if (p.name == "sound_lose") lose_frame = p.frame;
+  EXPECT_GE(lose_frame - frame_of_ok, 8) << "the losing sound follows about a third of a second later";
+  EXPECT_LE(lose_frame - frame_of_ok, 11);
+  tap_ok(l.kit);
+  EXPECT_EQ(l.kit.rt().scene(), "room_select");
+  // Its last OK counts the missions as done, so a score past bronze is kept.
+  EXPECT_EQ(l.g().level_highscore[2], 5000);
+  EXPECT_EQ(l.g().level_cleared[2], 0) << "but no medal";
+}
+
+TEST(ResultFlow, NoPowerMarkWithOrWithoutAMedal) {
+  for (int64_t score : {4600, 100}) {
+    Level l(1);
+    l.finish_moves_level(score);
+    for (int i = 0; i < 4 && open_dialog(l.kit); ++i) tap_ok(l.kit);
+    EXPECT_EQ(l.g().level_no_power[1], 1) << score;
+  }
+  Level used(1);
+  used.ctrl().power_used = 1;
+  used.finish_moves_level(4600);
+  for (int i = 0; i < 4 && open_dialog(used.kit); ++i) tap_ok(used.kit);
+  EXPECT_EQ(used.g().level_no_power[1], 0);
+}
+
+TEST(LevelClock, LastTenSecondsTickAndOnlyOneResultAtZero) {
+  Level l(3);
+  auto& c = l.ctrl();
+  c.playtime = 12;
+  l.kit.step(30 * 2 + 5);
+  EXPECT_EQ(c.playtime, 10);
+  int ticks = 0;
+  std::vector<double> pitches;
+  for (const auto& p : l.kit.audio().plays())
+    if (p.name == "sound_timer") pitches.push_back(p.pitch);
+  ticks = static_cast<int>(pitches.size());
+  EXPECT_GE(ticks, 1);
+  l.kit.step(30);
+  pitches.clear();
+  for (const auto& p : l.kit.audio().plays())
+    if (p.name == "sound_timer") pitches.push_back(p.pitch);
+  EXPECT_GE(static_cast<int>(pitches.size()), ticks + 2) << "a tick and a tock each second";
+  EXPECT_NE(std::find(pitches.begin(), pitches.end(), 0.9), pitches.end());
+
+  // The word-error dialog leaves the clock running; another dialog stops it.
+  int before = c.playtime;
+  l.g().text_answer = 3;
+  textbox_open(l.g(), "error", textbox_ok, "word");
+  l.kit.step(31);
+  EXPECT_EQ(c.playtime, before - 1);
+  textbox_close(l.g());
+  l.g().text_answer = 0;
+  textbox_open(l.g(), "message", textbox_ok, "text");
+  before = c.playtime;
+  l.kit.step(61);
+  EXPECT_EQ(c.playtime, before);
+  textbox_close(l.g());
+
+  l.kit.step(30 * 12);
+  EXPECT_EQ(c.game_over, 1);
+  EXPECT_EQ(l.kit.all<obj_textbox>().size(), 1u) << "one result dialog";
+  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED_TIME);
+  EXPECT_TRUE(l.played("sound_bell"));
+}
+
+TEST(BonusCountdown, MovesLeftTurnIntoPoints) {
+  Level l(5);
+  tap_close(l.kit);
+  for (obj_mission* m : missions_of(l.g(), l.ctrl())) {
+    m->current_number = m->target_number;
+    m->complete = 1;
+  }
+  l.ctrl().moves = 6;
+  l.g().score = 16000;
+  ASSERT_TRUE(wait_for_dialog(l.kit, 200));
+  EXPECT_EQ(l.g().score, 16000 + 9000);
+  EXPECT_EQ(l.kit.find<draw_objective>()->bonus_value, 9000);
+  EXPECT_EQ(l.ctrl().moves, 0);
+  EXPECT_EQ(l.title(), l.g().TXT_MISSIONS_COMPLETED);
+  EXPECT_EQ(l.kit.all<obj_textbox>().size(), 1u);
+}
+
+TEST(BonusCountdown, HybridTimeLevelTurnsSecondsIntoPoints) {
+  Level l(33);
+  tap_close(l.kit);
+  l.ctrl().playtime = 40;
+  auto* m = missions_of(l.g(), l.ctrl())[0];
+  m->current_number = m->target_number;
+  m->complete = 1;
+  ASSERT_TRUE(wait_for_dialog(l.kit, 400));
+  EXPECT_EQ(l.kit.find<draw_objective>()->bonus_value, 40000);
+  EXPECT_EQ(l.ctrl().playtime, 0);
+  EXPECT_EQ(l.title(), l.g().TXT_MISSIONS_COMPLETED);
+}
+
+TEST(BonusCountdown, LastMissionWithTheLastMoveShowsZeroThenTheResult) {
+  Level l(2);
+  tap_close(l.kit);
+  auto* m = missions_of(l.g(), l.ctrl())[0];
+  m->current_number = m->target_number;
+  m->complete = 1;
+  l.ctrl().moves = 0;
+  l.kit.step();
+  auto* panel = l.kit.find<draw_objective>();
+  EXPECT_EQ(panel->complete, 1);
+  EXPECT_EQ(open_dialog(l.kit), nullptr);
+  ASSERT_TRUE(wait_for_dialog(l.kit, 20));
+  EXPECT_EQ(panel->bonus_value, 0);
+  EXPECT_EQ(l.title(), l.g().TXT_MISSIONS_COMPLETED);
+}
+
+TEST(Modes, BonusLevelQuitShowsTheLettersUsed) {
+  Level l(-1);
+  l.g().tickets = 1;
+  l.g().score = 2300;
+  auto* quit = l.kit.find<obj_button_quit>();
+  l.kit.tap(quit->x, quit->y);
+  EXPECT_EQ(l.title(), l.g().TXT_QUESTION_QUIT);
+  tap_yes(l.kit);
+  EXPECT_EQ(l.title(), l.g().TXT_BONUS_LEVEL_RESULTS);
+  EXPECT_NE(open_dialog(l.kit)->msg_text.find("23"), std::string::npos);
+  tap_ok(l.kit);
+  EXPECT_EQ(l.g().textbox, 1) << "the reward panel is shown";
+  tap_close(l.kit);
+  l.kit.step();
+  EXPECT_EQ(l.kit.rt().scene(), "room_mode");
+}
+
+TEST(Modes, FreeModeQuitGoesToModeSelectEitherWay) {
+  for (int seconds : {200, 100}) {
+    Level l(-2);
+    l.g().highscore_freemode = 9999;
+    l.g().score = 500;
+    l.ctrl().time_used = seconds;
+    std::vector<std::string> calls;
+    l.g().call_trace = &calls;
+    auto* quit = l.kit.find<obj_button_quit>();
+    l.kit.tap(quit->x, quit->y);
+    EXPECT_EQ(l.title(), l.g().TXT_QUESTION_QUIT_FREE_MODE);
+    tap_yes(l.kit);
+    EXPECT_EQ(l.kit.rt().scene(), "room_mode") << seconds;
+    l.g().call_trace = nullptr;
+  }
+}
+
+TEST(Modes, DeleteHighScoreButton) {
+  Level l(-2);
+  l.g().highscore_freemode = 5000;
+  l.kit.step();
+  auto* b = l.kit.find<obj_button_delete_highscore>();
+  EXPECT_TRUE(b->visible);
+  EXPECT_EQ(b->active, 1);
+  l.kit.tap(b->x, b->y);
+  EXPECT_EQ(l.title(), l.g().TXT_DELETE_SCORE);
+  tap_yes(l.kit);
+  EXPECT_EQ(l.g().highscore_freemode, 0);
+  l.g().score = 100;
+  l.kit.step();
+  EXPECT_EQ(b->active, 0);
+  Level numbered(1);
+  EXPECT_FALSE(numbered.kit.find<obj_button_delete_highscore>()->visible);
+}
+
+}  // namespace
