@@ -2,7 +2,11 @@
 
 #include "economy/bingo.h"
 #include "economy/rewards.h"
+#include "levels/level_backdrop.h"
+#include "menus/logo.h"
 #include "menus/main_menu_buttons.h"
+#include "menus/menu_buttons.h"
+#include "menus/main_menu_scroll.h"
 #include "persistence/save.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
@@ -70,6 +74,11 @@ void ctrl_menu::on_create() {
   make_button<obj_button_achievements>(rt, 4);
   make_button<obj_button_statistics>(rt, 5);
   make_button<obj_button_settings>(rt, 6);
+  create_main_menu_scroll(rt);
+  rt.create<obj_background>(0, 0);
+  rt.create<obj_logo_background>(0, 0);
+  rt.create<obj_logo>(540, 360);
+  rt.create<obj_button_exit>(540, 1760);
 }
 
 void ctrl_menu::on_scene_start() { current_scroll = target_scroll = 0; }

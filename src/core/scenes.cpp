@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "core/global_controller.h"
 #include "levels/ctrl_level.h"
+#include "levels/level_select.h"
+#include "menus/screens.h"
 
 void register_scenes(Game& game) {
   Runtime& rt = game.rt;
@@ -11,9 +13,8 @@ void register_scenes(Game& game) {
   rt.register_scene(
       "room_menu", [](Runtime& r) { r.create<ctrl_menu>(540, 960); }, true);
   rt.register_scene("room_level", build_room_level);
-  // Level select and mode select stand as plain screens until they are built.
-  rt.register_scene("room_select", [](Runtime&) {});
-  rt.register_scene("room_mode", [](Runtime&) {});
+  rt.register_scene("room_select", build_room_select);
+  register_menu_screens(game);
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
 }

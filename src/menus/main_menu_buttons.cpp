@@ -1,6 +1,9 @@
 #include "menus/main_menu_buttons.h"
 
 #include "core/ctrl_menu.h"
+#include "core/sound.h"
+#include "core/textbox.h"
+#include "menus/menu_buttons.h"
 
 void parent_button_main_menu::on_create() {
   depth = 200;
@@ -12,6 +15,19 @@ void parent_button_main_menu::on_step() {
   double scroll = 0;
   if (auto* menu = runtime().first<ctrl_menu>()) scroll = menu->current_scroll;
   y = 780 + 240 * pos - scroll;
+}
+
+void parent_button_main_menu::on_user_event(int event) {
+  Game& g = game();
+  if (event != tap_event || menu_input_blocked(g)) return;
+  play_sound(g, "sound_button_menu");
+  if (const std::string* locked = locked_text(); locked && g.power_unlocked[0] != 1) {
+    g.text_button = 0;
+    g.text_answer = 0;
+    textbox_open(g, g.TXT_LOCKED, textbox_ok, *locked);
+    return;
+  }
+  runtime().goto_scene(destination());
 }
 
 void parent_button_main_menu::on_draw(Canvas& canvas) {

@@ -14,31 +14,38 @@ class parent_button_main_menu : public parent_tappable {
 
   void on_create() override;
   void on_step() override;
+  void on_user_event(int event) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 
  protected:
   virtual const std::string& caption() const = 0;
+  virtual const char* destination() const = 0;
+  // The shop and the collection stay shut until the first power is unlocked.
+  virtual const std::string* locked_text() const { return nullptr; }
 };
 
 // The shared look of the 720 x 120 menu button: face, icon and caption.
 void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
                       int icon, int icon_frame, double icon_dx);
 
-#define GF_MENU_BUTTON(Name, Icon, Text)                                \
-  class Name : public parent_button_main_menu {                         \
-    GF_KIND(Name, parent_button_main_menu)                              \
-    Name() { button_icon = Icon; }                                      \
-                                                                        \
-   protected:                                                           \
-    const std::string& caption() const override { return game().Text; } \
+#define GF_MENU_BUTTON(Name, Icon, Text, Scene, Locked)                           \
+  class Name : public parent_button_main_menu {                                   \
+    GF_KIND(Name, parent_button_main_menu)                                        \
+    Name() { button_icon = Icon; }                                                \
+                                                                                  \
+   protected:                                                                     \
+    const std::string& caption() const override { return game().Text; }           \
+    const char* destination() const override { return Scene; }                    \
+    const std::string* locked_text() const override { return Locked; }            \
   };
 
-GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER)
-GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP)
-GF_MENU_BUTTON(obj_button_rewards, 2, TXT_REWARDS)
-GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION)
-GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS)
-GF_MENU_BUTTON(obj_button_statistics, 5, TXT_STATISTICS)
-GF_MENU_BUTTON(obj_button_settings, 6, TXT_SETTINGS)
+GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, "room_mode", nullptr)
+GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP, "room_shop", &game().TXT_SHOP_CLOSED_DESC)
+GF_MENU_BUTTON(obj_button_rewards, 2, TXT_REWARDS, "room_rewards", nullptr)
+GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION, "room_collection",
+               &game().TXT_BINGO_CLOSED_DESC)
+GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS, "room_achievements", nullptr)
+GF_MENU_BUTTON(obj_button_statistics, 5, TXT_STATISTICS, "room_statistics", nullptr)
+GF_MENU_BUTTON(obj_button_settings, 6, TXT_SETTINGS, "room_settings", nullptr)
 #undef GF_MENU_BUTTON

@@ -36,14 +36,17 @@ class SystemClock : public Clock {
 class VirtualClock : public Clock {
  public:
   explicit VirtualClock(DateTime start) : start_(start) {}
-  DateTime now() const override { return add_seconds(start_, frames_ / 30); }
-  int64_t millis() const override { return frames_ * 1000 / 30; }
+  DateTime now() const override { return add_seconds(start_, millis() / 1000); }
+  int64_t millis() const override { return frames_ * 1000 / 30 + extra_millis_; }
   void frame_passed() override { ++frames_; }
   // Tests move time on without running frames (a day later, say).
   void advance_frames(int64_t n) { frames_ += n; }
+  // Or by milliseconds, for input whose timing falls between frames.
+  void advance_millis(int64_t ms) { extra_millis_ += ms; }
   void set_start(DateTime start) { start_ = start; }
 
  private:
   DateTime start_;
   int64_t frames_ = 0;
+  int64_t extra_millis_ = 0;
 };

@@ -3,7 +3,7 @@
 // apart from the ways it is written down: sealed in a file or as JSON text.
 
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <variant>
 
@@ -11,7 +11,10 @@ using MapValue = std::variant<double, std::string>;
 
 class KeyValueMap {
  public:
-  using Entries = std::map<std::string, MapValue, std::less<>>;
+  // Hashed: a save sets some 500 keys that share long prefixes, which an
+  // ordered tree would compare over and over. The order of entries is
+  // unspecified.
+  using Entries = std::unordered_map<std::string, MapValue>;
 
   void set(std::string key, double value) { values_[std::move(key)] = value; }
   void set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }

@@ -1,5 +1,6 @@
 #include "platform/files/map_text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -10,26 +11,52 @@ using nlohmann::json;
 // Doubles hold every whole number up to 2^53 exactly.
 constexpr double exact_whole_limit = 9007199254740992.0;
 
-json number_json(double v) {
+void append_number(std::string& out, double v) {
+  char buf[32];
+  std::to_chars_result r;
   if (v == std::floor(v) && std::fabs(v) <= exact_whole_limit && !(v == 0 && std::signbit(v)))
-    return static_cast<int64_t>(v);
-  return v;
+    r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v));
+  else
+    r = std::to_chars(buf, buf + sizeof buf, v);  // the shortest text that reads back exactly
+  out.append(buf, r.ptr);
+}
+
+bool plain_ascii(std::string_view s) {
+  for (char c : s)
+    if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+  return true;
+}
+
+void append_string(std::string& out, std::string_view s) {
+  if (plain_ascii(s)) {
+    out += '"';
+    out += s;
+    out += '"';
+    return;
+  }
+  // Escapes, and bytes that are not valid UTF-8 (which cannot stand in JSON)
+  // become U+FFFD rather than failing the whole save.
+  out += json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 }  // namespace
 
 std::string map_to_text(const KeyValueMap& map) {
-  json out = json::object();
-  auto& members = out.get_ref<json::object_t&>();
+  std::string out;
+  out.reserve(map.size() * 24);
+  out += '{';
   for (const auto& [key, value] : map) {
-    if (const double* d = std::get_if<double>(&value)) {
-      if (std::isfinite(*d)) members.emplace_hint(members.end(), key, number_json(*d));
-    } else {
-      members.emplace_hint(members.end(), key, std::get<std::string>(value));
-    }
+    const double* d = std::get_if<double>(&value);
+    if (d && !std::isfinite(*d)) continue;
+    if (out.size() > 1) out += ',';
+    append_string(out, key);
+    out += ':';
+    if (d)
+      append_number(out, *d);
+    else
+      append_string(out, std::get<std::string>(value));
   }
-  // Texts that are not valid UTF-8 cannot stand in JSON; their bad bytes
-  // become U+FFFD rather than failing the whole save.
-  return out.dump(-1, ' ', false, json::error_handler_t::replace);
+  out += '}';
+  return out;
 }
 
 bool map_from_text(std::string_view text, KeyValueMap* out, std::string* error) {

@@ -1,0 +1,166 @@
+#include "levels/level_select.h"
+
+#include <algorithm>
+
+#include "core/sound.h"
+#include "core/textbox.h"
+#include "levels/level_hud.h"
+#include "levels/level_table.h"
+#include "menus/menu_buttons.h"
+#include "tutorials/tutorial_schedule.h"
+#include "ui/scroll.h"
+
+namespace {
+constexpr int tutorial_unlock_levels_trigger = 1;
+constexpr int tutorial_first_ticket = 17;
+}  // namespace
+
+int get_lock_level(Game& g, int n) {
+  if (n == 1) return 0;
+  if (n >= 2 && n <= 5) return g.level_cleared[n - 1] > 0 ? 0 : n - 1;
+  return g.level_cleared[5] > 0 ? 0 : 5;
+}
+
+int get_lock_points(Game& g, int n) {
+  if (n < 6 || n > 50) return 0;
+  int group = (n + 4) / 5;
+  int needed = 5 + 15 * (group - 2);
+  return g.trophy_points >= needed ? 0 : needed;
+}
+
+void ticket_step(Game& g) {
+  if (g.trophy_points < g.next_bonus_level) return;
+  g.tickets = std::min(g.tickets + 1, 99);
+  while (g.next_bonus_level <= g.trophy_points) g.next_bonus_level += 15;
+  if (g.tutorial[tutorial_first_ticket] == 0) {
+    g.tutorial[tutorial_first_ticket] = 1;
+    g.text_button = 1;
+    g.text_answer = 5;
+    textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
+  } else {
+    g.text_answer = 6;
+    g.level_select = 0;
+    g.text_button = g.next_bonus_level <= 150 ? 1 : 0;
+    textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
+  }
+}
+
+void ctrl_level_select::on_scene_start() {
+  Game& g = game();
+  int existing = static_cast<int>(runtime().count<obj_button_level>());
+  for (int level = existing + 1; level <= 50; ++level) {
+    auto* b = runtime().create<obj_button_level>(540, 1260, 2);
+    b->level = level;
+    b->refresh_locks();
+  }
+  for (auto* b : runtime().all<obj_button_level>()) b->refresh_locks();
+  int level = g.current_level < 1 ? 1 : g.current_level;
+  g.current_scroll = g.target_scroll = 200.0 * (level - 1);
+  bool tutorial = check_tutorial(g, tutorial_unlock_levels_trigger, 0);
+  if (!tutorial) ticket_step(g);
+}
+
+void ctrl_level_select::on_scene_end() { game().current_scroll = game().target_scroll; }
+
+void ctrl_level_select::on_step() {
+  Game& g = game();
+  if (g.swiping == 0) g.current_scroll = ease_scroll(g.current_scroll, g.target_scroll);
+}
+
+void open_level_dialog(Game& g) {
+  if (g.textbox != 0) return;
+  g.text_button = 0;
+  g.text_answer = 0;
+  std::string numbered = g.TXT_LEVEL_LOWER + " " + std::to_string(g.level_select);
+  const std::string* texts[10] = {&g.TXT_DESC_MOVES,   &g.TXT_DESC_TIME,  &g.TXT_DESC_MISSION,
+                                  &g.TXT_DESC_GLASS,   &g.TXT_DESC_SNAKE, &g.TXT_DESC_BONUS,
+                                  &g.TXT_DESC_FREE_MODE, &g.TXT_DESC_JUNIOR,
+                                  &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME};
+  int t = std::clamp(g.level_type, 0, 9);
+  std::string title = t == 5   ? g.TXT_BONUS_LOWER
+                      : t == 6 ? g.TXT_FREE_MODE_LOWER
+                      : t == 7 ? g.TXT_JUNIOR_LOWER
+                               : numbered;
+  textbox_open(g, title, textbox_yes_no, *texts[t]);
+  g.level_check = 1;
+}
+
+void parent_button_level::on_user_event(int event) {
+  if (event == tap_event) open_level_dialog(game());
+}
+
+void obj_button_level::on_create() {
+  mask = {-360, -90, 360, 90};
+  depth = 200;
+}
+
+void obj_button_level::refresh_locks() {
+  lock_level = get_lock_level(game(), level);
+  lock_points = get_lock_points(game(), level);
+}
+
+void obj_button_level::on_step() {
+  button_title = game().TXT_LEVEL_UPPER + " " + std::to_string(level);
+  y = 560 + 200.0 * level - game().current_scroll;
+}
+
+void obj_button_level::on_user_event(int event) {
+  if (event != tap_event) return;
+  Game& g = game();
+  if (g.textbox != 0 || g.swiping != 0) return;
+  if (!g.plat.device.online && g.ads != "noads") {
+    play_sound(g, "sound_button_menu");
+    g.text_button = 0;
+    g.text_answer = 0;
+    textbox_open(g, g.TXT_NO_INTERNET, textbox_ok, g.TXT_NO_INTERNET_DESC);
+    return;
+  }
+  g.level_select = level;
+  g.level_type = get_level_type(level);
+  play_sound(g, "sound_button_menu");
+  if (lock_level == 0 && lock_points == 0) {
+    parent_button_level::on_user_event(event);
+  } else if (lock_level > 0) {
+    g.text_button = 2;
+    g.text_answer = 3;
+    textbox_open(g, g.TXT_LOCKED, textbox_ok,
+                 g.TXT_DESC_LOCKED_LEVEL_PART_1 + std::to_string(lock_level) +
+                     g.TXT_DESC_LOCKED_LEVEL_PART_2);
+  } else {
+    g.text_button = 2;
+    g.text_answer = 3;
+    textbox_open(g, g.TXT_LOCKED, textbox_ok,
+                 g.TXT_DESC_LOCKED_POINTS_PART_1 + std::to_string(lock_points) +
+                     g.TXT_DESC_LOCKED_POINTS_PART_2);
+  }
+}
+
+void obj_button_level::on_draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.draw_sprite("spr_button_level", get_level_theme(level), x, y);
+  canvas.font = g.font_orator_45;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = colors::white;
+  canvas.alpha = 1;
+  canvas.draw_text(x, y, button_title);
+  int medal = static_cast<int>(g.level_cleared[level]);
+  if (medal >= 1 && medal <= 3) canvas.draw_sprite("spr_trophy_60x60", medal - 1, x + 240, y);
+  if (lock_level > 0 || lock_points > 0)
+    canvas.draw_sprite("spr_padlock", 0, x - 240, y);
+  else
+    canvas.draw_sprite("spr_level_type_90x90", get_level_type(level), x - 240, y);
+}
+
+void obj_button_level::describe(FieldSink& s) const {
+  s.field("level", level);
+  s.field("lock_level", lock_level);
+  s.field("lock_points", lock_points);
+  s.field("button_title", button_title);
+}
+
+void build_room_select(Runtime& rt) {
+  rt.create<ctrl_level_select>(0, 0);
+  rt.create<obj_draw_trophy_points>(540, 230);
+  rt.create<obj_button_back>(540, 1780);
+}

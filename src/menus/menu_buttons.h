@@ -1,0 +1,93 @@
+#pragma once
+// The buttons of the menus: the exit button of the main menu, the settings
+// rows (sound, language, delete data), and the back button that returns one
+// screen or, held, straight to the main menu.
+
+#include <string>
+
+#include "core/tappable.h"
+
+// Menu buttons ignore taps while a dialog is open or a list is dragged.
+bool menu_input_blocked(Game& g);
+
+class obj_button_exit : public parent_tappable {
+  GF_KIND(obj_button_exit, parent_tappable)
+  std::string button_title;
+  void on_create() override;
+  void on_scene_start() override;
+  void on_user_event(int event) override;
+  void on_back_key() override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+  void ask();
+};
+
+// A settings row at y = 780 + 240 x pos - the settings list's scroll (which
+// stands still: the list fits its screen).
+class parent_button_settings : public parent_tappable {
+  GF_KIND(parent_button_settings, parent_tappable)
+  int pos = 0;
+  std::string button_title;
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+
+ protected:
+  virtual std::string caption() const = 0;
+  virtual int icon() const = 0;
+};
+
+class obj_button_sound : public parent_button_settings {
+  GF_KIND(obj_button_sound, parent_button_settings)
+  void on_user_event(int event) override;
+  void on_draw(Canvas& canvas) override;
+
+ protected:
+  std::string caption() const override;
+  int icon() const override { return 0; }
+};
+
+class obj_button_language : public parent_button_settings {
+  GF_KIND(obj_button_language, parent_button_settings)
+  void on_user_event(int event) override;
+
+ protected:
+  std::string caption() const override { return game().TXT_LANGUAGE; }
+  int icon() const override { return 2; }
+};
+
+class obj_button_data : public parent_button_settings {
+  GF_KIND(obj_button_data, parent_button_settings)
+  void on_user_event(int event) override;
+
+ protected:
+  std::string caption() const override { return game().TXT_DELETE_DATA; }
+  int icon() const override { return 3; }
+};
+
+class obj_button_back : public parent_tappable {
+  GF_KIND(obj_button_back, parent_tappable)
+  int counter = 0;
+  std::string button_title;
+  void on_create() override;
+  void on_scene_start() override;
+  void on_step() override;
+  void on_user_event(int event) override;
+  void on_held(double px, double py) override;
+  void on_released(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+
+ private:
+  bool usable() const;
+};
+
+// The scene the back button leads to from `scene` ("" for none).
+std::string back_destination(const std::string& scene);
+
+class ctrl_settings : public GameObject {
+  GF_KIND(ctrl_settings, GameObject)
+  double current_scroll = 0, target_scroll = 0;
+  void on_scene_start() override { current_scroll = target_scroll = 0; }
+};

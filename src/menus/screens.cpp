@@ -1,0 +1,62 @@
+#include "menus/screens.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "menus/menu_buttons.h"
+#include "modes/mode_select.h"
+
+namespace {
+// A screen's title over the theme background.
+class obj_screen_title : public GameObject {
+  GF_KIND(obj_screen_title, GameObject)
+  std::string Texts::*text = nullptr;
+  void on_create() override { depth = 300; }
+  void on_draw(Canvas& canvas) override {
+    Game& g = game();
+    canvas.rect(0, 0, 1080, 1920, Color{238, 236, 246}, 1, false);
+    canvas.font = g.font_orator_60;
+    canvas.halign = HAlign::center;
+    canvas.valign = VAlign::middle;
+    canvas.color = Color{64, 64, 64};
+    canvas.alpha = 1;
+    if (text) canvas.draw_text(540, 420, g.*text);
+  }
+};
+
+void add_title(Runtime& rt, std::string Texts::*text) {
+  rt.create<obj_screen_title>(0, 0)->text = text;
+}
+
+template <class T>
+void add_row(Runtime& rt, int pos) {
+  rt.create<T>(540, 780 + 240.0 * pos)->pos = pos;
+}
+}  // namespace
+
+void register_menu_screens(Game& game) {
+  Runtime& rt = game.rt;
+  rt.register_scene("room_settings", [](Runtime& r) {
+    add_title(r, &Texts::TXT_SETTINGS);
+    r.create<ctrl_settings>(0, 0);
+    add_row<obj_button_sound>(r, 0);
+    add_row<obj_button_language>(r, 1);
+    add_row<obj_button_data>(r, 2);
+    r.create<obj_button_back>(540, 1700);
+  });
+  rt.register_scene("room_mode", build_room_mode);
+  struct Plain {
+    const char* scene;
+    std::string Texts::*title;
+  };
+  for (Plain p : {Plain{"room_shop", &Texts::TXT_SHOP}, Plain{"room_rewards", &Texts::TXT_REWARDS},
+                  Plain{"room_collection", &Texts::TXT_COLLECTION},
+                  Plain{"room_achievements", &Texts::TXT_ACHIEVEMENTS},
+                  Plain{"room_statistics", &Texts::TXT_STATISTICS},
+                  Plain{"room_language", &Texts::TXT_LANGUAGE}}) {
+    rt.register_scene(p.scene, [title = p.title](Runtime& r) {
+      add_title(r, title);
+      r.create<obj_button_back>(540, 1700);
+    });
+  }
+}
