@@ -15,6 +15,8 @@ namespace {
 // A count read from a damaged or hostile cloud copy must not make the game
 // create records without end; no real player comes near this many.
 constexpr int max_saved_records = 100000;
+// The keys of every save, before the two per reward and one per bingo word.
+constexpr size_t fixed_save_keys = 473;
 
 std::string key_of(const char* prefix, int i) { return prefix + std::to_string(i); }
 
@@ -112,6 +114,7 @@ void load(Game& g, const SaveMap& m, bool with_language) {
     auto* r = rt.create<obj_reward>(0, -500);
     r->type = whole(m, key_of("Type_", i), 0);
     r->tier = whole(m, key_of("Tier_", i), 0);
+    r->pos = i;
     g.rewards_list.push_back(r->id);
   }
   for (int j = 0; j < max_languages; ++j) {
@@ -146,6 +149,8 @@ std::string map_find_value_default(const SaveMap& map, const std::string& key,
 
 SaveMap save_build_map(Game& g) {
   SaveMap m;
+  m.reserve(fixed_save_keys + 2 * g.rewards_list.size() + g.bingo_list[0].size() +
+            g.bingo_list[1].size());
   m.set("DateTime", datetime_to_string(g.datetime));
   m.set("Language", g.language);
   m.set("Sound", g.sound);

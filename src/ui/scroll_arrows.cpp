@@ -11,7 +11,7 @@ constexpr int repeat_give_back = 5;
 
 ScrollWay parent_scroll_arrow::way() const {
   return arrow_ == ScrollArrow::row_down || arrow_ == ScrollArrow::page_down ? ScrollWay::down
-                                                                              : ScrollWay::up;
+                                                                             : ScrollWay::up;
 }
 
 void parent_scroll_arrow::on_create() {
@@ -53,10 +53,18 @@ void parent_scroll_arrow::on_pointer_left(double, double) { hold_time = 0; }
 void parent_scroll_arrow::on_draw(Canvas& canvas) {
   const char* sprite = nullptr;
   switch (arrow_) {
-    case ScrollArrow::row_up: sprite = "spr_scroll_up_120x120"; break;
-    case ScrollArrow::row_down: sprite = "spr_scroll_down_120x120"; break;
-    case ScrollArrow::page_up: sprite = "spr_scroll_up_90x90"; break;
-    case ScrollArrow::page_down: sprite = "spr_scroll_down_90x90"; break;
+    case ScrollArrow::row_up:
+      sprite = "spr_scroll_up_120x120";
+      break;
+    case ScrollArrow::row_down:
+      sprite = "spr_scroll_down_120x120";
+      break;
+    case ScrollArrow::page_up:
+      sprite = "spr_scroll_up_90x90";
+      break;
+    case ScrollArrow::page_down:
+      sprite = "spr_scroll_down_90x90";
+      break;
   }
   double a = scroll_arrow_alpha(game(), *list_, way());
   canvas.draw_sprite_ext(sprite, 0, x, y, 1, 1, 0, colors::white, a);

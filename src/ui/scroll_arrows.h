@@ -27,14 +27,16 @@ class parent_scroll_arrow : public GameObject {
   parent_scroll_arrow(const ScrollList& list, ScrollArrow arrow) : list_(&list), arrow_(arrow) {}
 
  private:
-  bool is_page() const { return arrow_ == ScrollArrow::page_up || arrow_ == ScrollArrow::page_down; }
+  bool is_page() const {
+    return arrow_ == ScrollArrow::page_up || arrow_ == ScrollArrow::page_down;
+  }
   ScrollWay way() const;
   const ScrollList* list_;
   ScrollArrow arrow_;
 };
 
-#define GF_SCROLL_ARROW(Name, List, Arrow)             \
-  class Name : public parent_scroll_arrow {            \
-    GF_KIND(Name, parent_scroll_arrow)                 \
-    Name() : parent_scroll_arrow(List, Arrow) {}       \
+#define GF_SCROLL_ARROW(Name, List, Arrow)       \
+  class Name : public parent_scroll_arrow {      \
+    GF_KIND(Name, parent_scroll_arrow)           \
+    Name() : parent_scroll_arrow(List, Arrow) {} \
   };

@@ -28,9 +28,7 @@ void bounce(Game& g, const ScrollOffsets& o, double bound, ScrollWay way) {
 }
 
 // A list shorter than its window still drags and snaps within 0 ... 0.
-double swipe_reach(Game& g, const ScrollList& list) {
-  return std::max(scroll_bound(g, list), 0.0);
-}
+double swipe_reach(Game& g, const ScrollList& list) { return std::max(scroll_bound(g, list), 0.0); }
 
 bool swipe_allowed(Game& g, const ScrollList& list) {
   return list.swipes && (!list.swipe_guarded || (g.textbox == 0 && g.shop == 0));

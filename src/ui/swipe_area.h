@@ -28,10 +28,10 @@ class parent_swipe_area : public GameObject, public SwipeState {
   int64_t drag_end_frame_ = -1;
 };
 
-#define GF_SWIPE_AREA(Name, List)                \
-  class Name : public parent_swipe_area {        \
-    GF_KIND(Name, parent_swipe_area)             \
-    Name() : parent_swipe_area(List) {}          \
+#define GF_SWIPE_AREA(Name, List)         \
+  class Name : public parent_swipe_area { \
+    GF_KIND(Name, parent_swipe_area)      \
+    Name() : parent_swipe_area(List) {}   \
   };
 
 // List rows and menu buttons ignore taps while this holds: during a drag, and

@@ -19,6 +19,7 @@ class KeyValueMap {
   void set(std::string key, double value) { values_[std::move(key)] = value; }
   void set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
   void erase(const std::string& key) { values_.erase(key); }
+  void reserve(size_t n) { values_.reserve(n); }
 
   const MapValue* find(const std::string& key) const {
     auto it = values_.find(key);
