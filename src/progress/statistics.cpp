@@ -1,5 +1,22 @@
 #include "progress/statistics.h"
 
 #include "core/game.h"
+#include "levels/level_table.h"
 
-void update_statistics(Game& game) { trace_call(game, "update_statistics"); }
+void update_statistics(Game& g) {
+  trace_call(g, "update_statistics");
+  g.bronze_medals = g.silver_medals = g.gold_medals = 0;
+  g.trophy_points = 0;
+  g.no_power = 0;
+  g.gold_by_type.fill(0);
+  for (int i = 1; i <= max_levels; ++i) {
+    int medal = static_cast<int>(g.level_cleared[i]);
+    if (medal == 1) ++g.bronze_medals;
+    if (medal == 2) ++g.silver_medals;
+    if (medal == 3) ++g.gold_medals;
+    int type = get_level_type(i);
+    if (medal == 3 && type != 0) ++g.gold_by_type[type];
+    if (g.level_no_power[i] == 1) ++g.no_power;
+    g.trophy_points += medal;
+  }
+}

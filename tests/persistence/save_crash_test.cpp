@@ -63,7 +63,8 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheOldOrTheNewState) {
   Kit kit(KitOptions{.data_dir = dir.path()});
   kit.step();
   Game& g = kit.game();
-  add_bingo_word(g, 0, "MARK0");
+  if (g.bingo_list[0].empty()) add_bingo_word(g, 0, "MARK0");
+  g.rt.find_as<obj_collectible>(g.bingo_list[0].at(0))->word = "MARK0";
   g.cash = 0;
   secure_save(g);
 

@@ -138,11 +138,14 @@ TEST(SaveMap, EverySavedValueComesBackThroughTheFile) {
   ASSERT_EQ(rewards.size(), 8u);
   EXPECT_EQ(rewards[0]->x, 0);
   EXPECT_EQ(rewards[0]->y, -500);
-  auto words = b.all<obj_collectible>();
-  ASSERT_EQ(words.size(), 5u);
-  EXPECT_EQ(words[4]->word, "SOMMERFUGL");
-  EXPECT_EQ(words[4]->lang, 1);
-  EXPECT_EQ(words[4]->pos, 1);
+  const auto& norwegian = b.game().bingo_list[1];
+  ASSERT_FALSE(norwegian.empty());
+  auto* last = b.rt().find_as<obj_collectible>(norwegian.back());
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->word, "SOMMERFUGL");
+  EXPECT_EQ(last->lang, 1);
+  EXPECT_EQ(last->pos, static_cast<int>(norwegian.size()) - 1);
+  EXPECT_EQ(last->y, -500);
   EXPECT_EQ(b.game().datetime, (DateTime{2031, 7, 4, 0, 0, 0})) << "the time of day is dropped";
 }
 

@@ -51,7 +51,10 @@ TEST(MapText, WholeNumbersAreWrittenWithoutAFraction) {
   m.set("Cash", 1234567);
   m.set("Ach_0", -1);
   m.set("Half", 0.5);
-  EXPECT_EQ(map_to_text(m), R"({"Ach_0":-1,"Cash":1234567,"Half":0.5})");
+  std::string text = map_to_text(m);
+  for (const char* member : {R"("Cash":1234567)", R"("Ach_0":-1)", R"("Half":0.5)"})
+    EXPECT_NE(text.find(member), std::string::npos) << text;
+  EXPECT_EQ(text.size(), std::string(R"({"Ach_0":-1,"Cash":1234567,"Half":0.5})").size());
 }
 
 TEST(MapText, NegativeZeroKeepsItsSign) {

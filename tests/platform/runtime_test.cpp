@@ -74,7 +74,7 @@ class RuntimeTest : public ::testing::Test {
   Runtime rt;
 };
 
-TEST_F(RuntimeTest, FrameRunsInputThenTimersThenUpdatesInCreationOrder) {
+TEST_F(RuntimeTest, FrameRunsTimersThenInputThenUpdatesInCreationOrder) {
   auto* a = make("a");
   make("b");
   a->alarm[3] = 1;
@@ -82,10 +82,25 @@ TEST_F(RuntimeTest, FrameRunsInputThenTimersThenUpdatesInCreationOrder) {
   rt.input().push(RawInput{RawInputKind::pointer_down, 0, 0});
   clear();
   rt.step();
-  std::vector<std::string> want = {"a.async7", "a.pressed", "b.pressed", "a.gpressed", "b.gpressed",
-                                   "a.held",   "b.held",    "a.alarm3",  "a.begin",    "b.begin",
-                                   "a.step",   "b.step",    "a.end",     "b.end"};
+  std::vector<std::string> want = {
+      "a.async7", "a.alarm3", "a.pressed", "b.pressed", "a.gpressed", "b.gpressed", "a.held",
+      "b.held",   "a.begin",  "b.begin",   "a.step",    "b.step",     "a.end",      "b.end"};
   EXPECT_EQ(log, want);
+}
+
+TEST_F(RuntimeTest, TimerSetByAnInputHandlerFiresInTheNextFrame) {
+  struct pressed_timer : probe {
+    void on_pressed(double, double) override { alarm[0] = 1; }
+  };
+  auto* p = rt.create<pressed_timer>(0, 0);
+  p->tag = "t";
+  rt.input().push(RawInput{RawInputKind::pointer_down, 0, 0});
+  clear();
+  rt.step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "t.alarm0"), 0);
+  clear();
+  rt.step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "t.alarm0"), 1);
 }
 
 TEST_F(RuntimeTest, FrameTimersFireAfterExactlyTheirCount) {

@@ -28,7 +28,10 @@ TEST_F(WordTest, AMixedFiveLetterWordScores500AndSpendsAMove) {
   int moves = ctrl().moves;
   int64_t words = g().words_created;
   spell(kit, first(5), "HOUSE", {0, 1, 2, 3, 4});
+  std::vector<InstanceId> used;
+  for (const Cell& c : first(5)) used.push_back(tile_at(kit, c)->id);
   press_confirm(kit);
+  for (InstanceId id : used) EXPECT_EQ(kit.rt().find(id), nullptr) << "the word's tiles go";
   EXPECT_EQ(g().score, 500);
   EXPECT_EQ(ctrl().moves, moves - 1);
   EXPECT_EQ(ctrl().moves_used, 1);

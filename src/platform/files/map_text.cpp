@@ -12,9 +12,14 @@ using nlohmann::json;
 constexpr double exact_whole_limit = 9007199254740992.0;
 
 void append_number(std::string& out, double v) {
+  // "-0" would read back as the whole number 0.
+  if (v == 0 && std::signbit(v)) {
+    out += "-0.0";
+    return;
+  }
   char buf[32];
   std::to_chars_result r;
-  if (v == std::floor(v) && std::fabs(v) <= exact_whole_limit && !(v == 0 && std::signbit(v)))
+  if (v == std::floor(v) && std::fabs(v) <= exact_whole_limit)
     r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v));
   else
     r = std::to_chars(buf, buf + sizeof buf, v);  // the shortest text that reads back exactly

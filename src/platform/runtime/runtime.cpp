@@ -152,8 +152,8 @@ void Runtime::step() {
   if (ended_) return;
   if (scene_.empty() && !pending_scene_.empty()) change_scene();
   deliver_async();
-  deliver_input();
   run_timers();
+  deliver_input();
   run_updates();
   effects_.step();
   if (on_frame_services) on_frame_services();

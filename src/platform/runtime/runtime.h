@@ -1,15 +1,17 @@
 #pragma once
 // Instances, scenes and the frame loop. One frame, in this order:
 //   1. async results reach the instances that asked for them;
-//   2. input: direct handlers (pressed, released, tap, keys), then held
+//   2. frame timers count down and fire;
+//   3. input: direct handlers (pressed, released, tap, keys), then held
 //      and pointer-left;
-//   3. frame timers count down and fire;
 //   4. begin update, update, motion, end update (creation order);
 //   5. destroyed instances are removed; a pending scene change happens;
 //   6. (draw) instances by depth, higher depth first, then overlays and
 //      one-shot effects.
 // Destruction is deferred to step 5, so a handler never frees what the loop
 // is walking; a destroyed instance gets no further handler calls.
+// Timers count before input so that a timer set to n by any handler of a
+// frame, input or update alike, fires exactly n frames later.
 
 #include <functional>
 #include <map>
