@@ -91,14 +91,14 @@ void obj_textbox::on_draw(Canvas& canvas) {
   if (view_mode == 0) {
     canvas.draw_text_ext(540, 915, msg_text, -1, 640);
   } else {
-    canvas.draw_sprite("spr_high_score_icon", 0, 300, 915);
+    canvas.draw_sprite("spr_high_score_60x60", 0, 300, 915);
     canvas.halign = HAlign::left;
     canvas.draw_text(360, 915, g.TXT_HIGH_SCORE + " " + std::to_string(current_highscore));
     canvas.halign = HAlign::center;
   }
   if (show_cash == 1) {
     canvas.draw_text(x + 360, y + 135, "+ " + std::to_string(g.score / 10));
-    canvas.draw_sprite("spr_cash_icon", 0, x + 360, y + 70);
+    canvas.draw_sprite("spr_earned_60x60", 0, x + 360, y + 70);
   }
 }
 

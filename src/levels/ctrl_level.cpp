@@ -177,6 +177,7 @@ void ctrl_level::describe(FieldSink& s) const {
 void build_room_level(Runtime& rt) {
   rt.create<ctrl_level>(0, 0);
   rt.create<obj_background>(0, 0);
+  rt.create<obj_board_frame>(0, 0);
   rt.create<obj_board_cover>(0, 0);
   create_board(rt);
   rt.create<draw_score>(540, 150);

@@ -16,3 +16,10 @@ class obj_board_cover : public GameObject {
   void on_create() override { depth = 220; }
   void on_draw(Canvas& canvas) override;
 };
+
+// The board's frame with its 49 cell wells, behind the tiles.
+class obj_board_frame : public GameObject {
+  GF_KIND(obj_board_frame, GameObject)
+  void on_create() override { depth = 300; }
+  void on_draw(Canvas& canvas) override { canvas.draw_sprite("spr_board_frame", 0, 540, 780); }
+};

@@ -8,8 +8,6 @@
 namespace {
 constexpr Color dark_text{64, 64, 64};
 constexpr Color mid_grey{128, 128, 128};
-// Images of spr_level_icons.
-constexpr int icon_quit = 0, icon_help = 1, icon_delete = 2;
 
 void hud_text(Game& g, Canvas& canvas) {
   canvas.font = g.font_orator_30;
@@ -24,7 +22,7 @@ bool idle(Game& g) { return g.textbox == 0 && g.power_menu == 0; }
 void draw_level::on_draw(Canvas& canvas) {
   Game& g = game();
   if (g.level_type == 5 || g.level_type == 6 || g.level_type == 7) return;
-  canvas.draw_sprite("spr_objective_icons", 3, x, y - 60);
+  canvas.draw_sprite("spr_level_60x60", 0, x, y - 60);
   hud_text(g, canvas);
   canvas.draw_text(x, y + 5, g.TXT_LEVEL_UPPER);
   canvas.draw_text(x, y + 55, std::to_string(g.current_level));
@@ -39,7 +37,7 @@ void obj_draw_trophy_points::on_draw(Canvas& canvas) {
   canvas.color = colors::black;
   canvas.alpha = 1;
   canvas.draw_text(x + 33, y, text);
-  canvas.draw_sprite("spr_trophy_icon", 0, x - 12 - canvas.text_width(text) / 2, y);
+  canvas.draw_sprite("spr_trophy_black_60x60", 0, x - 12 - canvas.text_width(text) / 2, y);
 }
 
 void obj_button_quit::on_create() {
@@ -62,7 +60,7 @@ void obj_button_quit::on_tap(double, double) {
 }
 
 void obj_button_quit::on_draw(Canvas& canvas) {
-  draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_quit, colors::white, 1);
+  draw_theme_button(game(), canvas, x, y, "spr_icon_button_quit_90x90", 0, colors::white, 1);
 }
 
 void obj_button_help::on_create() {
@@ -79,7 +77,7 @@ void obj_button_help::on_tap(double, double) {
 }
 
 void obj_button_help::on_draw(Canvas& canvas) {
-  draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_help, colors::white, 1);
+  draw_theme_button(game(), canvas, x, y, "spr_icon_button_help_90x90", 0, colors::white, 1);
 }
 
 void obj_button_delete_highscore::on_create() {
@@ -114,9 +112,11 @@ void obj_button_delete_highscore::on_tap(double, double) {
 
 void obj_button_delete_highscore::on_draw(Canvas& canvas) {
   if (active == 1)
-    draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_delete, colors::white, 1);
+    draw_theme_button(game(), canvas, x, y, "spr_icon_button_delete_score_90x90", 0, colors::white,
+                      1);
   else
-    draw_theme_button(game(), canvas, x, y, "spr_level_icons", icon_delete, mid_grey, 0.5);
+    draw_theme_button(game(), canvas, x, y, "spr_icon_button_delete_score_90x90", 0, mid_grey,
+                      0.5);
 }
 
 void obj_button_delete_highscore::describe(FieldSink& s) const { s.field("active", active); }

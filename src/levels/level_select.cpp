@@ -137,7 +137,7 @@ void obj_button_level::on_user_event(int event) {
 
 void obj_button_level::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.draw_sprite("spr_button_level", get_level_theme(level), x, y);
+  canvas.draw_sprite("spr_button_level_640x160", get_level_theme(level), x, y);
   canvas.font = g.font_orator_45;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
@@ -145,9 +145,9 @@ void obj_button_level::on_draw(Canvas& canvas) {
   canvas.alpha = 1;
   canvas.draw_text(x, y, button_title);
   int medal = static_cast<int>(g.level_cleared[level]);
-  if (medal >= 1 && medal <= 3) canvas.draw_sprite("spr_trophy_60x60", medal - 1, x + 240, y);
+  if (medal >= 1 && medal <= 3) canvas.draw_sprite("spr_medal_90x90", medal - 1, x + 240, y);
   if (lock_level > 0 || lock_points > 0)
-    canvas.draw_sprite("spr_padlock", 0, x - 240, y);
+    canvas.draw_sprite("spr_locked_90x90", 0, x - 240, y);
   else
     canvas.draw_sprite("spr_level_type_90x90", get_level_type(level), x - 240, y);
 }

@@ -61,14 +61,14 @@ void draw_objective::on_draw(Canvas& canvas) {
   canvas.alpha = 1;
   if (c && counts_moves(t)) {
     canvas.draw_text(x, y + 5, g.TXT_MOVES);
-    canvas.draw_sprite("spr_objective_icons", 0, x, y - 60);
+    canvas.draw_sprite("spr_moves_60x60", 0, x, y - 60);
     canvas.draw_text(x, y + 55, std::to_string(c->moves));
   } else if (c && counts_time(t)) {
     canvas.draw_text(x, y + 5, g.TXT_TIME);
-    canvas.draw_sprite("spr_objective_icons", 1, x, y - 60);
+    canvas.draw_sprite("spr_time_60x60", 0, x, y - 60);
     canvas.draw_text(x, y + 55, std::to_string(c->playtime));
     if (g.time_stop > 0) {
-      canvas.draw_sprite("spr_objective_icons", 2, x, y - 60);
+      canvas.draw_sprite("spr_time_stop_60x60", 0, x, y - 60);
       canvas.color = colors::black;
       canvas.draw_text(x + 60, y - 60, std::to_string(g.time_stop));
     }

@@ -141,7 +141,7 @@ void draw_score::draw_bonus_bar(Canvas& canvas) {
     canvas.draw_text(animation_x - 70, y + 30 + animation, "+");
     canvas.draw_sprite_ext("spr_button_120x120", animation_subimg, animation_x, y + 30 + animation,
                            0.75, 0.75, 0, colors::white, opacity);
-    canvas.draw_sprite_ext("spr_prize_icon", 0, animation_x, y + 30 + animation, 0.75, 0.75, 0,
+    canvas.draw_sprite_ext("spr_prize_90x90", 0, animation_x, y + 30 + animation, 0.75, 0.75, 0,
                            colors::white, opacity);
     canvas.alpha = 1;
     --animation;

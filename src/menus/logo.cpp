@@ -2,17 +2,8 @@
 
 #include "wordplay/board.h"
 
-namespace {
-constexpr Color backdrop{46, 40, 92};
-}
-
 void obj_logo_background::on_draw(Canvas& canvas) {
-  if (canvas.sprites().find("spr_logo_background")) {
-    canvas.draw_sprite("spr_logo_background", 2, 540, 960);
-    return;
-  }
-  canvas.rect(0, 0, 1080, menu_window_top - 10, backdrop, 1, false);
-  canvas.rect(0, menu_window_bottom + 10, 1080, 1920, backdrop, 1, false);
+  canvas.draw_sprite("spr_logo_background", 2, 540, 360);
 }
 
 void obj_logo::on_draw(Canvas& canvas) {

@@ -1,5 +1,7 @@
 #include "menus/main_menu_buttons.h"
 
+#include <algorithm>
+
 #include "core/ctrl_menu.h"
 #include "core/sound.h"
 #include "core/textbox.h"
@@ -19,7 +21,8 @@ void parent_button_main_menu::on_step() {
 
 void parent_button_main_menu::on_user_event(int event) {
   Game& g = game();
-  if (event != tap_event || menu_input_blocked(g)) return;
+  // Rows faded out beyond the visible three take no taps.
+  if (event != tap_event || menu_input_blocked(g) || carousel_row_alpha(y) < 0.5) return;
   play_sound(g, "sound_button_menu");
   if (const std::string* locked = locked_text(); locked && g.power_unlocked[0] != 1) {
     g.text_button = 0;
@@ -31,8 +34,10 @@ void parent_button_main_menu::on_user_event(int event) {
 }
 
 void parent_button_main_menu::on_draw(Canvas& canvas) {
-  draw_menu_button(game(), canvas, x, y, button_title, button_icon, game().sound == 1 ? 0 : 1,
-                   -300);
+  double a = carousel_row_alpha(y);
+  if (a <= 0) return;
+  draw_menu_button(game(), canvas, x, y, button_title, "spr_menu_icons",
+                   button_icon * 2 + (game().sound == 1 ? 0 : 1), -300, a);
 }
 
 void parent_button_main_menu::describe(FieldSink& s) const {
@@ -42,13 +47,19 @@ void parent_button_main_menu::describe(FieldSink& s) const {
 }
 
 void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
-                      int icon, int icon_frame, double icon_dx) {
-  canvas.draw_sprite("spr_button_720x120", 0, x, y);
-  canvas.draw_sprite("spr_menu_icons", icon * 2 + icon_frame, x + icon_dx, y);
+                      const char* icon_sprite, int icon_image, double icon_dx, double alpha) {
+  canvas.draw_sprite_ext("spr_button_720x120", 0, x, y, 1, 1, 0, colors::white, alpha);
+  canvas.draw_sprite_ext(icon_sprite, icon_image, x + icon_dx, y, 1, 1, 0, colors::white, alpha);
   canvas.font = g.font_orator_45;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
   canvas.color = colors::white;
-  canvas.alpha = 1;
+  canvas.alpha = alpha;
   canvas.draw_text(x, y + 4, title);
+  canvas.alpha = 1;
+}
+
+double carousel_row_alpha(double y) {
+  double outside = std::max(0.0, y - 1260) + std::max(0.0, 780 - y);
+  return std::clamp(1 - outside / 120, 0.0, 1.0);
 }

@@ -32,7 +32,8 @@ void obj_button_exit::on_back_key() {
 
 void obj_button_exit::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.draw_sprite("spr_button_exit", 0, x, y);
+  canvas.draw_sprite("spr_button_360x120", 0, x, y);
+  canvas.draw_sprite("spr_icon_exit_60x60", 0, x - 130, y);
   canvas.font = g.font_orator_40;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
@@ -56,7 +57,7 @@ void parent_button_settings::on_step() {
 }
 
 void parent_button_settings::on_draw(Canvas& canvas) {
-  draw_menu_button(game(), canvas, x, y, button_title, 7 + icon(), 0, -300);
+  draw_menu_button(game(), canvas, x, y, button_title, "spr_settings_icons", icon() * 2, -300);
 }
 
 void parent_button_settings::describe(FieldSink& s) const {
@@ -77,7 +78,8 @@ void obj_button_sound::on_user_event(int event) {
 }
 
 void obj_button_sound::on_draw(Canvas& canvas) {
-  draw_menu_button(game(), canvas, x, y, button_title, 7, game().sound == 1 ? 0 : 1, -240);
+  draw_menu_button(game(), canvas, x, y, button_title, "spr_settings_icons",
+                   game().sound == 1 ? 0 : 1, -240);
 }
 
 void obj_button_language::on_user_event(int event) {
@@ -144,7 +146,8 @@ void obj_button_back::on_released(double, double) { counter = 0; }
 
 void obj_button_back::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.draw_sprite("spr_button_back", 0, x, y);
+  canvas.draw_sprite("spr_button_360x120", 0, x, y);
+  canvas.draw_sprite("spr_icon_back_60x60", 0, x - 130, y);
   canvas.font = g.font_orator_40;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;

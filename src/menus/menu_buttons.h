@@ -54,7 +54,7 @@ class obj_button_language : public parent_button_settings {
 
  protected:
   std::string caption() const override { return game().TXT_LANGUAGE; }
-  int icon() const override { return 2; }
+  int icon() const override { return 1; }
 };
 
 class obj_button_data : public parent_button_settings {
@@ -63,7 +63,7 @@ class obj_button_data : public parent_button_settings {
 
  protected:
   std::string caption() const override { return game().TXT_DELETE_DATA; }
-  int icon() const override { return 3; }
+  int icon() const override { return 2; }
 };
 
 class obj_button_back : public parent_tappable {

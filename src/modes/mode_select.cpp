@@ -19,7 +19,7 @@ void obj_button_mode_main_game::on_user_event(int event) {
 }
 
 void obj_button_mode_main_game::on_draw(Canvas& canvas) {
-  draw_menu_button(game(), canvas, x, y, button_title, 0, 0, -300);
+  draw_menu_button(game(), canvas, x, y, button_title, "spr_menu_icons", 0, -300);
 }
 
 void obj_button_mode_main_game::describe(FieldSink& s) const {

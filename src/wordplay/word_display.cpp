@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 
 void draw_word::on_draw(Canvas& canvas) {
+  canvas.draw_sprite("spr_word_panel_840x120", 0, x, y);
   canvas.font = game().font_orator_60;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;

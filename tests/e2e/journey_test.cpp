@@ -72,7 +72,7 @@ TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
   auto medals = kit.canvas().calls_of(DrawCall::Kind::sprite);
   bool medal_drawn = false;
   for (const auto& c : medals)
-    if (c.name == "spr_trophy_60x60" && c.image == medal - 1 && c.x == 780) medal_drawn = true;
+    if (c.name == "spr_medal_90x90" && c.image == medal - 1 && c.x == 780) medal_drawn = true;
   EXPECT_TRUE(medal_drawn) << "level 1's button shows its medal";
 
   kit.restart();
