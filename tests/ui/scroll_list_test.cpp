@@ -231,7 +231,7 @@ TEST(MainMenuScroll, HeldArrowsRepeat) {
   m.kit.step();
 }
 
-TEST(MainMenuScroll, LeavingTheArrowRestartsTheCount) {
+TEST(MainMenuScroll, LeavingOrReleasingTheArrowRestartsTheCount) {
   MainMenu m;
   m.rest_at(0);
   m.kit.down(row_down.x, row_down.y);
@@ -243,6 +243,20 @@ TEST(MainMenuScroll, LeavingTheArrowRestartsTheCount) {
   EXPECT_EQ(m.menu->target_scroll, 240) << "only the press has moved it";
   m.kit.step();
   EXPECT_EQ(m.menu->target_scroll, 480);
+  m.kit.up(row_down.x, row_down.y);
+  m.kit.step();
+
+  // A mouse button let go over the arrow leaves the pointer inside it.
+  m.rest_at(0);
+  m.kit.down(row_down.x, row_down.y);
+  m.kit.step(15);
+  m.kit.rt().input().push(RawInput{RawInputKind::pointer_up, row_down.x, row_down.y, false});
+  m.kit.step();
+  m.kit.down(row_down.x, row_down.y);
+  m.kit.step(20);
+  EXPECT_EQ(m.menu->target_scroll, 480) << "two presses, no repeat yet";
+  m.kit.step();
+  EXPECT_EQ(m.menu->target_scroll, 720);
   m.kit.up(row_down.x, row_down.y);
   m.kit.step();
 }
@@ -375,6 +389,7 @@ TEST(MainMenuSwipe, ReleaseFlingsBySixTimesTheLastFrameAndClamps) {
   MainMenu m;
   for (const Case& c : {
            Case{240, -30, 270, 480},   // upward flick: 270 + 180 = 450, nearest 480
+           Case{170, -30, 200, 480},   // 200 + 180 = 380, nearest 480
            Case{480, -100, 580, 960},  // 580 + 600 lies past the end
            Case{960, -30, 970, 960},   // the drag stops 10 px past the end
            Case{240, 30, 210, 0},      // 210 - 180 = 30
@@ -604,6 +619,15 @@ TEST(ScrollListConfig, TheGameWidePairOutOfRange) {
   EXPECT_EQ(sounds(t.kit), std::vector<std::string>{stop_sound});
   t.kit.step(10);
   EXPECT_EQ(t.kit.game().current_scroll, 600);
+  t.kit.audio().clear();
+  t.kit.down(page_down.x, page_down.y);
+  t.kit.step();
+  EXPECT_EQ(t.probe->shown, 410);
+  EXPECT_EQ(t.kit.game().target_scroll, 400) << "page down bounces and brings it back";
+  EXPECT_EQ(sounds(t.kit), std::vector<std::string>{stop_sound});
+  t.kit.up(page_down.x, page_down.y);
+  t.kit.step();
+  t.rest_at(600);
   t.kit.down(on_list.x, on_list.y);
   t.kit.step(6);
   t.kit.up(on_list.x, on_list.y);
@@ -696,14 +720,19 @@ TEST(ScrollListConfig, AShortListDimsItsArrowsAndDragsOnlyANudge) {
   ScrollList collection_like = plain;
   collection_like.nudge_when_short = true;
   TestList t(2, collection_like);
-  t.kit.step();
-  int seen = 0;
-  for (const DrawCall& d : t.kit.canvas().calls_of(DrawCall::Kind::sprite))
-    if (d.name.rfind("spr_scroll_", 0) == 0) {
-      ++seen;
-      EXPECT_EQ(d.sprite.alpha, 0.25) << d.name;
-    }
-  EXPECT_EQ(seen, 4);
+  // Also when rows went away while the list stood further down.
+  for (double at : {0.0, 200.0}) {
+    t.rest_at(at);
+    t.kit.step();
+    int seen = 0;
+    for (const DrawCall& d : t.kit.canvas().calls_of(DrawCall::Kind::sprite))
+      if (d.name.rfind("spr_scroll_", 0) == 0) {
+        ++seen;
+        EXPECT_EQ(d.sprite.alpha, 0.25) << d.name << " at " << at;
+      }
+    EXPECT_EQ(seen, 4);
+  }
+  t.rest_at(0);
 
   t.kit.down(on_list.x, on_list.y);
   t.kit.step(5);

@@ -1,9 +1,23 @@
 #include "platform/gfx/recording_canvas.h"
 
+DrawCall& RecordingCanvas::next_call(DrawCall::Kind kind) {
+  if (used_ == calls_.size()) calls_.emplace_back();
+  DrawCall& c = calls_[used_++];
+  c.kind = kind;
+  c.name.clear();
+  c.image = 0;
+  c.x = c.y = c.x2 = c.y2 = 0;
+  c.color = c.color2 = colors::white;
+  c.alpha = 1;
+  c.outline = false;
+  c.font = no_font;
+  c.blend = blend();
+  return c;
+}
+
 void RecordingCanvas::sprite(const std::string& name, int image, double x, double y,
                              const SpriteStyle& style) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::sprite;
+  DrawCall& c = next_call(DrawCall::Kind::sprite);
   c.name = name;
   c.image = image;
   c.x = x;
@@ -12,12 +26,10 @@ void RecordingCanvas::sprite(const std::string& name, int image, double x, doubl
   c.alpha = style.alpha;
   c.color = style.tint;
   c.blend = blend();
-  calls_.push_back(std::move(c));
 }
 
 void RecordingCanvas::text(double x, double y, std::string_view utf8, const TextStyle& style) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::text;
+  DrawCall& c = next_call(DrawCall::Kind::text);
   c.name = std::string(utf8);
   c.x = x;
   c.y = y;
@@ -27,13 +39,11 @@ void RecordingCanvas::text(double x, double y, std::string_view utf8, const Text
   c.alpha = style.alpha;
   c.font = font;
   c.blend = blend();
-  calls_.push_back(std::move(c));
 }
 
 void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color col, double a,
                            bool outline) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::rect;
+  DrawCall& c = next_call(DrawCall::Kind::rect);
   c.x = x1;
   c.y = y1;
   c.x2 = x2;
@@ -42,13 +52,11 @@ void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color col
   c.alpha = a;
   c.outline = outline;
   c.blend = blend();
-  calls_.push_back(std::move(c));
 }
 
 void RecordingCanvas::line(double x1, double y1, double x2, double y2, double width, Color col,
                            double a) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::line;
+  DrawCall& c = next_call(DrawCall::Kind::line);
   c.x = x1;
   c.y = y1;
   c.x2 = x2;
@@ -57,13 +65,11 @@ void RecordingCanvas::line(double x1, double y1, double x2, double y2, double wi
   c.color = col;
   c.alpha = a;
   c.blend = blend();
-  calls_.push_back(std::move(c));
 }
 
 void RecordingCanvas::circle(double x, double y, double r, Color centre, Color rim, double a,
                              bool outline) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::circle;
+  DrawCall& c = next_call(DrawCall::Kind::circle);
   c.x = x;
   c.y = y;
   c.x2 = r;
@@ -72,19 +78,18 @@ void RecordingCanvas::circle(double x, double y, double r, Color centre, Color r
   c.alpha = a;
   c.outline = outline;
   c.blend = blend();
-  calls_.push_back(std::move(c));
 }
 
 std::vector<DrawCall> RecordingCanvas::calls_of(DrawCall::Kind kind) const {
   std::vector<DrawCall> out;
-  for (const auto& c : calls_)
+  for (const auto& c : calls())
     if (c.kind == kind) out.push_back(c);
   return out;
 }
 
 std::vector<std::string> RecordingCanvas::texts() const {
   std::vector<std::string> out;
-  for (const auto& c : calls_)
+  for (const auto& c : calls())
     if (c.kind == DrawCall::Kind::text) out.push_back(c.name);
   return out;
 }

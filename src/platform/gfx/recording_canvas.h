@@ -2,11 +2,14 @@
 // A canvas that draws nothing and logs every call of the current frame, so
 // tests can ask what a frame would show.
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
 
+// One logged call. `sprite` holds meaning only for sprite calls and `text`
+// only for text calls.
 struct DrawCall {
   enum class Kind { sprite, text, rect, line, circle } kind = Kind::sprite;
   std::string name;  // sprite name, or the text drawn
@@ -25,7 +28,7 @@ struct DrawCall {
 class RecordingCanvas : public Canvas {
  public:
   using Canvas::Canvas;
-  void begin_frame() override { calls_.clear(); }
+  void begin_frame() override { used_ = 0; }
   void sprite(const std::string& name, int image, double x, double y,
               const SpriteStyle& style) override;
   void text(double x, double y, std::string_view utf8, const TextStyle& style) override;
@@ -34,12 +37,16 @@ class RecordingCanvas : public Canvas {
   void circle(double x, double y, double r, Color centre, Color rim, double a,
               bool outline) override;
 
-  const std::vector<DrawCall>& calls() const { return calls_; }
+  std::span<const DrawCall> calls() const { return {calls_.data(), used_}; }
   std::vector<DrawCall> calls_of(DrawCall::Kind kind) const;
   // Texts drawn this frame, in order.
   std::vector<std::string> texts() const;
-  void clear() { calls_.clear(); }
+  void clear() { used_ = 0; }
 
  private:
+  // The log keeps its entries from frame to frame and overwrites them, so a
+  // frame of drawing allocates nothing once the log has grown.
+  DrawCall& next_call(DrawCall::Kind kind);
   std::vector<DrawCall> calls_;
+  size_t used_ = 0;
 };

@@ -16,6 +16,7 @@ Instance* Runtime::add(std::unique_ptr<Instance> inst, double x, double y, const
   if (depth) p->depth = *depth;
   instances_.push_back(std::move(inst));
   by_id_[p->id] = p;
+  ++membership_;
   p->on_create();
   return p;
 }
@@ -49,20 +50,24 @@ Instance* Runtime::replace(Instance* old, std::unique_ptr<Instance> fresh) {
   retired_.push_back(std::move(*it));
   *it = std::move(fresh);
   by_id_[p->id] = p;
+  ++membership_;
   return p;
 }
 
 void Runtime::destroy(Instance* inst, bool run_handler) {
   if (!inst || inst->destroyed_) return;
   inst->destroyed_ = true;
+  ++membership_;
   if (run_handler) inst->on_destroy();
 }
 
 void Runtime::deactivate(Instance* inst) {
   if (inst) inst->active_ = false;
+  ++membership_;
 }
 void Runtime::activate(Instance* inst) {
   if (inst) inst->active_ = true;
+  ++membership_;
 }
 
 Instance* Runtime::find(InstanceId id) const {
@@ -258,12 +263,13 @@ void Runtime::run_updates() {
 
 void Runtime::flush_destroyed() {
   retired_.clear();
-  std::erase_if(instances_, [this](const std::unique_ptr<Instance>& p) {
+  size_t removed = std::erase_if(instances_, [this](const std::unique_ptr<Instance>& p) {
     if (!p->destroyed_) return false;
     auto it = by_id_.find(p->id);
     if (it != by_id_.end() && it->second == p.get()) by_id_.erase(it);
     return true;
   });
+  if (removed > 0) ++membership_;
 }
 
 void Runtime::change_scene() {
@@ -302,21 +308,28 @@ void Runtime::change_scene() {
       info.build(*this);
     }
   }
+  ++membership_;
   each_usable([](Instance& i) { i.on_scene_start(); });
 }
 
 void Runtime::draw(Canvas& canvas) {
-  std::vector<Instance*> order;
-  order.reserve(instances_.size());
-  for (const auto& p : instances_)
-    if (usable(*p) && p->visible) order.push_back(p.get());
-  // Higher depth first, so lower depth ends on top; creation order breaks ties.
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  // Higher depth first, so lower depth ends on top; creation order breaks
+  // ties (a stable sort of the creation-ordered list keeps it).
+  std::vector<Instance*>& order = draw_order_;
+  auto deeper = [](const Instance* a, const Instance* b) {
+    return a->depth > b->depth || (a->depth == b->depth && a->order_ < b->order_);
+  };
+  if (draw_membership_ != membership_ || !std::is_sorted(order.begin(), order.end(), deeper)) {
+    order.clear();
+    for (const auto& p : instances_)
+      if (usable(*p)) order.push_back(p.get());
+    std::sort(order.begin(), order.end(), deeper);
+    draw_membership_ = membership_;
+  }
   for (Instance* p : order)
-    if (usable(*p)) p->on_draw(canvas);
+    if (usable(*p) && p->visible) p->on_draw(canvas);
   for (Instance* p : order)
-    if (usable(*p)) p->on_draw_gui(canvas);
+    if (usable(*p) && p->visible) p->on_draw_gui(canvas);
   effects_.draw(canvas);
 }
 
