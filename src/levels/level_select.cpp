@@ -4,6 +4,7 @@
 
 #include "core/sound.h"
 #include "core/textbox.h"
+#include "levels/level_backdrop.h"
 #include "levels/level_hud.h"
 #include "levels/level_table.h"
 #include "menus/menu_buttons.h"
@@ -107,7 +108,7 @@ void obj_button_level::on_step() {
 void obj_button_level::on_user_event(int event) {
   if (event != tap_event) return;
   Game& g = game();
-  if (g.textbox != 0 || g.swiping != 0) return;
+  if (g.textbox != 0 || g.swiping != 0 || list_row_alpha(y, 760, 1160) < 0.5) return;
   if (!g.plat.device.online && g.ads != "noads") {
     play_sound(g, "sound_button_menu");
     g.text_button = 0;
@@ -137,19 +138,25 @@ void obj_button_level::on_user_event(int event) {
 
 void obj_button_level::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.draw_sprite("spr_button_level_640x160", get_level_theme(level), x, y);
+  double a = list_row_alpha(y, 760, 1160);
+  if (a <= 0) return;
+  auto image = [&](const char* sprite, int frame, double at_x) {
+    canvas.draw_sprite_ext(sprite, frame, at_x, y, 1, 1, 0, colors::white, a);
+  };
+  image("spr_button_level_640x160", get_level_theme(level), x);
   canvas.font = g.font_orator_45;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
   canvas.color = colors::white;
-  canvas.alpha = 1;
+  canvas.alpha = a;
   canvas.draw_text(x, y, button_title);
+  canvas.alpha = 1;
   int medal = static_cast<int>(g.level_cleared[level]);
-  if (medal >= 1 && medal <= 3) canvas.draw_sprite("spr_medal_90x90", medal - 1, x + 240, y);
+  if (medal >= 1 && medal <= 3) image("spr_medal_90x90", medal - 1, x + 240);
   if (lock_level > 0 || lock_points > 0)
-    canvas.draw_sprite("spr_locked_90x90", 0, x - 240, y);
+    image("spr_locked_90x90", 0, x - 240);
   else
-    canvas.draw_sprite("spr_level_type_90x90", get_level_type(level), x - 240, y);
+    image("spr_level_type_90x90", get_level_type(level), x - 240);
 }
 
 void obj_button_level::describe(FieldSink& s) const {
@@ -161,6 +168,7 @@ void obj_button_level::describe(FieldSink& s) const {
 
 void build_room_select(Runtime& rt) {
   rt.create<ctrl_level_select>(0, 0);
+  rt.create<obj_background>(0, 0);
   rt.create<obj_draw_trophy_points>(540, 230);
   rt.create<obj_button_back>(540, 1780);
 }

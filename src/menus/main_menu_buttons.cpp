@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "menus/menu_buttons.h"
+#include "ui/scroll.h"
 
 void parent_button_main_menu::on_create() {
   depth = 200;
@@ -59,7 +60,4 @@ void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::st
   canvas.alpha = 1;
 }
 
-double carousel_row_alpha(double y) {
-  double outside = std::max(0.0, y - 1260) + std::max(0.0, 780 - y);
-  return std::clamp(1 - outside / 120, 0.0, 1.0);
-}
+double carousel_row_alpha(double y) { return list_row_alpha(y, 780, 1260); }

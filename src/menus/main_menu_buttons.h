@@ -28,8 +28,7 @@ class parent_button_main_menu : public parent_tappable {
 // The shared look of the 720 x 120 menu button: face, icon and caption.
 void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
                       const char* icon_sprite, int icon_image, double icon_dx, double alpha = 1);
-// How much of a carousel row shows: rows fade out as they leave the three
-// visible rows (y 780 to 1260), so the menu needs no frame over them.
+// How much of a carousel row shows (the three visible rows are y 780-1260).
 double carousel_row_alpha(double y);
 
 #define GF_MENU_BUTTON(Name, Icon, Text, Scene, Locked)                           \

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "levels/level_backdrop.h"
 #include "menus/menu_buttons.h"
 #include "modes/mode_select.h"
 
@@ -14,7 +15,6 @@ class obj_screen_title : public GameObject {
   void on_create() override { depth = 300; }
   void on_draw(Canvas& canvas) override {
     Game& g = game();
-    canvas.rect(0, 0, 1080, 1920, Color{238, 236, 246}, 1, false);
     canvas.font = g.font_orator_60;
     canvas.halign = HAlign::center;
     canvas.valign = VAlign::middle;
@@ -25,6 +25,7 @@ class obj_screen_title : public GameObject {
 };
 
 void add_title(Runtime& rt, std::string Texts::*text) {
+  rt.create<obj_background>(0, 0);
   rt.create<obj_screen_title>(0, 0)->text = text;
 }
 

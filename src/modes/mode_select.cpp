@@ -1,6 +1,7 @@
 #include "modes/mode_select.h"
 
 #include "core/sound.h"
+#include "levels/level_backdrop.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/menu_buttons.h"
 
@@ -28,6 +29,7 @@ void obj_button_mode_main_game::describe(FieldSink& s) const {
 }
 
 void build_room_mode(Runtime& rt) {
+  rt.create<obj_background>(0, 0);
   rt.create<obj_button_mode_main_game>(540, 780);
   rt.create<obj_button_back>(540, 1700);
 }
