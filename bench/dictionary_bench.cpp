@@ -49,7 +49,8 @@ void BM_Lookup(benchmark::State& state) {
   open_dictionary(kit.game(), "en-GB");
   const char* words[] = {"HOUSE", "ZYMURGY", "QXZJ", "AARDVARK", "CHARACTERS", "A"};
   size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(search_strings_binary(kit.game().dictionary, words[i++ % 6]));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(search_strings_binary(kit.game().dictionary, words[i++ % 6]));
 }
 BENCHMARK(BM_Lookup);
 

@@ -177,9 +177,7 @@ void obj_button_answer_no::on_user_event(int event) {
   if (event == tap_event) answer_no(game());
 }
 
-std::string obj_button_close::label() const {
-  return caption.empty() ? game().TXT_CLOSE : caption;
-}
+std::string obj_button_close::label() const { return caption.empty() ? game().TXT_CLOSE : caption; }
 bool obj_button_close::highlighted() const { return button_title == game().TXT_OK; }
 void obj_button_close::on_user_event(int event) {
   if (event == tap_event) answer_close(game());

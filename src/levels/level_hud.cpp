@@ -115,8 +115,7 @@ void obj_button_delete_highscore::on_draw(Canvas& canvas) {
     draw_theme_button(game(), canvas, x, y, "spr_icon_button_delete_score_90x90", 0, colors::white,
                       1);
   else
-    draw_theme_button(game(), canvas, x, y, "spr_icon_button_delete_score_90x90", 0, mid_grey,
-                      0.5);
+    draw_theme_button(game(), canvas, x, y, "spr_icon_button_delete_score_90x90", 0, mid_grey, 0.5);
 }
 
 void obj_button_delete_highscore::describe(FieldSink& s) const { s.field("active", active); }

@@ -6,6 +6,7 @@
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
 #include "levels/level_hud.h"
+#include "levels/level_select_scroll.h"
 #include "levels/level_table.h"
 #include "menus/menu_buttons.h"
 #include "tutorials/tutorial_schedule.h"
@@ -73,10 +74,10 @@ void open_level_dialog(Game& g) {
   g.text_button = 0;
   g.text_answer = 0;
   std::string numbered = g.TXT_LEVEL_LOWER + " " + std::to_string(g.level_select);
-  const std::string* texts[10] = {&g.TXT_DESC_MOVES,   &g.TXT_DESC_TIME,  &g.TXT_DESC_MISSION,
-                                  &g.TXT_DESC_GLASS,   &g.TXT_DESC_SNAKE, &g.TXT_DESC_BONUS,
-                                  &g.TXT_DESC_FREE_MODE, &g.TXT_DESC_JUNIOR,
-                                  &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME};
+  const std::string* texts[10] = {
+      &g.TXT_DESC_MOVES,        &g.TXT_DESC_TIME,       &g.TXT_DESC_MISSION,   &g.TXT_DESC_GLASS,
+      &g.TXT_DESC_SNAKE,        &g.TXT_DESC_BONUS,      &g.TXT_DESC_FREE_MODE, &g.TXT_DESC_JUNIOR,
+      &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME};
   int t = std::clamp(g.level_type, 0, 9);
   std::string title = t == 5   ? g.TXT_BONUS_LOWER
                       : t == 6 ? g.TXT_FREE_MODE_LOWER
@@ -108,7 +109,7 @@ void obj_button_level::on_step() {
 void obj_button_level::on_user_event(int event) {
   if (event != tap_event) return;
   Game& g = game();
-  if (g.textbox != 0 || g.swiping != 0 || list_row_alpha(y, 760, 1160) < 0.5) return;
+  if (g.textbox != 0 || list_input_blocked(g) || list_row_alpha(y, 760, 1160) < 0.5) return;
   if (!g.plat.device.online && g.ads != "noads") {
     play_sound(g, "sound_button_menu");
     g.text_button = 0;
@@ -169,6 +170,7 @@ void obj_button_level::describe(FieldSink& s) const {
 void build_room_select(Runtime& rt) {
   rt.create<ctrl_level_select>(0, 0);
   rt.create<obj_background>(0, 0);
+  create_level_select_scroll(rt);
   rt.create<obj_draw_trophy_points>(540, 230);
   rt.create<obj_button_back>(540, 1780);
 }

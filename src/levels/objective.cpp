@@ -79,8 +79,8 @@ void draw_objective::on_draw(Canvas& canvas) {
     double opacity = c && c->game_over == 1 ? animation / 7.0 : 1.0;
     canvas.font = display_font(g, 120);
     draw_text_color_outline(canvas, 540, 480, "+" + std::to_string(bonus_value), colors::white,
-                            colors::white, opacity, colors::black, colors::black, opacity, 4, 8,
-                            1, 1, 0);
+                            colors::white, opacity, colors::black, colors::black, opacity, 4, 8, 1,
+                            1, 0);
     --animation;
     if (animation == 0 && complete == 1) countdown_step();
   }

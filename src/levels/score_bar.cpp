@@ -34,8 +34,8 @@ void draw_score::catch_up(double target_gold) {
   Game& g = game();
   double score = static_cast<double>(g.score);
   if (display_score < score)
-    display_score = std::min(score, display_score + std::clamp((score - display_score) / 8, 10.0,
-                                                               200.0));
+    display_score =
+        std::min(score, display_score + std::clamp((score - display_score) / 8, 10.0, 200.0));
   else if (display_score > score)
     display_score = score;
   while (display_score >= next_progress) {
@@ -63,8 +63,7 @@ void draw_score::draw_level_bar(Canvas& canvas) {
   draw_rect_endrounded(canvas, x - 235, x + 235, x + 235, y - 85, y - 35, 9, colors::black);
   catch_up(gold);
   double fill = x - 235 + 470 * std::min(1.0, display_score / gold);
-  draw_rect_endrounded(canvas, x - 235, x + 235, fill, y - 85, y - 35, 9,
-                       get_subcolor(g.theme, 1));
+  draw_rect_endrounded(canvas, x - 235, x + 235, fill, y - 85, y - 35, 9, get_subcolor(g.theme, 1));
   double marks[3] = {x - 235 + 470 * (c ? c->target_bronze : 0) / gold,
                      x - 235 + 470 * (c ? c->target_silver : 0) / gold, x + 235};
   int* flags[3] = {&medal_bronze, &medal_silver, &medal_gold};
@@ -84,8 +83,8 @@ void draw_score::draw_level_bar(Canvas& canvas) {
       }
     } else {
       *alphas[m] = std::min(1.0, *alphas[m] + 0.2);
-      canvas.draw_sprite_ext("spr_trophy_60x60", m, marks[m], y - 45, 0.75, 0.75, 0,
-                             colors::white, *alphas[m]);
+      canvas.draw_sprite_ext("spr_trophy_60x60", m, marks[m], y - 45, 0.75, 0.75, 0, colors::white,
+                             *alphas[m]);
     }
   }
   if (medal_gold == 1 && c && c->game_over == 0 && ++counter % 4 == 0) {
@@ -120,8 +119,7 @@ void draw_score::draw_bonus_bar(Canvas& canvas) {
       animation_x = mx;
       animation_subimg = prize[i];
       runtime().effects().spawn(EffectKind::ring, mx, y - 45, EffectSize::medium, colors::white);
-      runtime().effects().spawn(EffectKind::spark, mx, y - 45, EffectSize::medium,
-                                medal_colors[0]);
+      runtime().effects().spawn(EffectKind::spark, mx, y - 45, EffectSize::medium, medal_colors[0]);
     }
     if (prize[i] >= 0) alpha[i] = std::min(1.0, alpha[i] + 0.2);
     canvas.line(mx, y - 60, mx, y - 35, 6, colors::white, 1 - alpha[i]);

@@ -31,15 +31,15 @@ void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::st
 // How much of a carousel row shows (the three visible rows are y 780-1260).
 double carousel_row_alpha(double y);
 
-#define GF_MENU_BUTTON(Name, Icon, Text, Scene, Locked)                           \
-  class Name : public parent_button_main_menu {                                   \
-    GF_KIND(Name, parent_button_main_menu)                                        \
-    Name() { button_icon = Icon; }                                                \
-                                                                                  \
-   protected:                                                                     \
-    const std::string& caption() const override { return game().Text; }           \
-    const char* destination() const override { return Scene; }                    \
-    const std::string* locked_text() const override { return Locked; }            \
+#define GF_MENU_BUTTON(Name, Icon, Text, Scene, Locked)                 \
+  class Name : public parent_button_main_menu {                         \
+    GF_KIND(Name, parent_button_main_menu)                              \
+    Name() { button_icon = Icon; }                                      \
+                                                                        \
+   protected:                                                           \
+    const std::string& caption() const override { return game().Text; } \
+    const char* destination() const override { return Scene; }          \
+    const std::string* locked_text() const override { return Locked; }  \
   };
 
 GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, "room_mode", nullptr)

@@ -4,8 +4,9 @@
 #include "core/textbox.h"
 #include "menus/main_menu_buttons.h"
 #include "persistence/save.h"
+#include "ui/swipe_area.h"
 
-bool menu_input_blocked(Game& g) { return g.textbox != 0 || g.swiping != 0; }
+bool menu_input_blocked(Game& g) { return g.textbox != 0 || list_input_blocked(g); }
 
 void obj_button_exit::on_create() {
   depth = 100;  // on the menu's frame

@@ -10,6 +10,6 @@ void obj_all_or_nothing_reward::on_draw(Canvas& canvas) {
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
   canvas.color = colors::white;
-  canvas.draw_text(x, y - 120, g.score >= 10000 ? g.TXT_ALL_OR_NOTHING_REWARD
-                                                : g.TXT_ALL_OR_NOTHING_NO_REWARD);
+  canvas.draw_text(x, y - 120,
+                   g.score >= 10000 ? g.TXT_ALL_OR_NOTHING_REWARD : g.TXT_ALL_OR_NOTHING_NO_REWARD);
 }

@@ -197,8 +197,11 @@ void obj_booster::on_draw(Canvas& canvas) {
   update_shading();
   draw_face(canvas);
   if (board_hidden(game())) return;
-  int icon = booster >= 0 && booster <= 6 ? booster : 0;
-  canvas.draw_sprite("spr_booster_icons", icon, x + x_offset, y);
+  static const char* const icons[7] = {
+      "spr_booster_timer_90x90", "spr_booster_extra_moves_90x90", "spr_booster_length_120x120",
+      "spr_key_90x90",           "spr_mystery_box_90x90",         "spr_booster_letter_90x90",
+      "spr_skull_90x90"};
+  canvas.draw_sprite(icons[booster >= 0 && booster <= 6 ? booster : 0], 0, x + x_offset, y);
   if (booster == 2) {
     canvas.font = game().font_orator_45;
     canvas.halign = HAlign::center;

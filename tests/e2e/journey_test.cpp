@@ -53,9 +53,9 @@ TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
     kit.tap(confirm->x, confirm->y);
     settle_board(kit);
   }
-  ASSERT_TRUE(wait_for_dialog(kit)) << "score " << kit.game().score << ", moves "
-                                    << kit.find<ctrl_level>()->moves << ", word '"
-                                    << kit.game().word << "'";
+  ASSERT_TRUE(wait_for_dialog(kit))
+      << "score " << kit.game().score << ", moves " << kit.find<ctrl_level>()->moves << ", word '"
+      << kit.game().word << "'";
   int64_t score = kit.game().score;
   EXPECT_GE(score, 3000) << "enough for a medal";
   int medal = score >= 6000 ? 3 : score >= 4500 ? 2 : 1;

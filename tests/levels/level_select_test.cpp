@@ -144,8 +144,8 @@ TEST(Tickets, TheFirstTicketHasThreePages) {
   tap_ok(kit);
   EXPECT_EQ(open_dialog(kit)->msg_text, g.TXT_FIRST_TICKET_DESC_2);
   tap_ok(kit);
-  EXPECT_EQ(open_dialog(kit)->msg_text, g.TXT_NEXT_TICKET_POMBLE_POINTS_PART_1 + "30" +
-                                            g.TXT_NEXT_TICKET_POMBLE_POINTS_PART_2);
+  EXPECT_EQ(open_dialog(kit)->msg_text,
+            g.TXT_NEXT_TICKET_POMBLE_POINTS_PART_1 + "30" + g.TXT_NEXT_TICKET_POMBLE_POINTS_PART_2);
   tap_ok(kit);
   EXPECT_EQ(open_dialog(kit), nullptr);
 }

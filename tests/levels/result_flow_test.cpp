@@ -104,7 +104,8 @@ TEST(ResultFlow, FailedMissionLevelStoresTheScoreButPaysNothing) {
   int64_t lose_frame = -1;
   for (const auto& p : l.kit.audio().plays())
     if (p.name == "sound_lose") lose_frame = p.frame;
-  EXPECT_GE(lose_frame - frame_of_ok, 8) << "the losing sound follows about a third of a second later";
+  EXPECT_GE(lose_frame - frame_of_ok, 8)
+      << "the losing sound follows about a third of a second later";
   EXPECT_LE(lose_frame - frame_of_ok, 11);
   tap_ok(l.kit);
   EXPECT_EQ(l.kit.rt().scene(), "room_select");

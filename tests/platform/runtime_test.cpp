@@ -82,9 +82,9 @@ TEST_F(RuntimeTest, FrameRunsTimersThenInputThenUpdatesInCreationOrder) {
   rt.input().push(RawInput{RawInputKind::pointer_down, 0, 0});
   clear();
   rt.step();
-  std::vector<std::string> want = {
-      "a.async7", "a.alarm3", "a.pressed", "b.pressed", "a.gpressed", "b.gpressed", "a.held",
-      "b.held",   "a.begin",  "b.begin",   "a.step",    "b.step",     "a.end",      "b.end"};
+  std::vector<std::string> want = {"a.async7",   "a.alarm3", "a.pressed", "b.pressed", "a.gpressed",
+                                   "b.gpressed", "a.held",   "b.held",    "a.begin",   "b.begin",
+                                   "a.step",     "b.step",   "a.end",     "b.end"};
   EXPECT_EQ(log, want);
 }
 

@@ -13,29 +13,14 @@ def tile_face(img, frame):
         rounded_panel(img, (4, 4, 116, 116), 22, shade(light, 1.25), shade(base, 0.9),
                       border=shade(base, 0.6), border_width=4)
     else:
+        # The skull face: a dark tile that the skull booster draws its icon on.
         rounded_panel(img, (4, 4, 116, 116), 22, shade(SKULL, 1.5), SKULL,
                       border=shade(SKULL, 0.6), border_width=4)
-        skull(img)
 
     def shine(d, s):
         d.rounded_rectangle([14 * s, 10 * s, 106 * s, 40 * s], radius=14 * s,
                             fill=(255, 255, 255, 46))
     smooth(img, shine)
-
-
-def skull(img):
-    def paint(d, s):
-        bone = (236, 236, 228, 255)
-        d.ellipse([30 * s, 22 * s, 90 * s, 80 * s], fill=bone)
-        d.rounded_rectangle([42 * s, 66 * s, 78 * s, 96 * s], radius=6 * s, fill=bone)
-        eye = (40, 40, 46, 255)
-        d.ellipse([38 * s, 44 * s, 56 * s, 62 * s], fill=eye)
-        d.ellipse([64 * s, 44 * s, 82 * s, 62 * s], fill=eye)
-        d.polygon([(60 * s, 64 * s), (55 * s, 74 * s), (65 * s, 74 * s)], fill=eye)
-        for i in range(3):
-            x = (48 + i * 9) * s
-            d.rectangle([x, 82 * s, x + 3 * s, 96 * s], fill=eye)
-    smooth(img, paint)
 
 
 def glyph(img, frame):

@@ -159,7 +159,7 @@ class Runtime {
   // The draw order of the last frame, kept while no instance came, went or
   // changed activity and the depths still sort the same way.
   std::vector<Instance*> draw_order_;
-  uint64_t membership_ = 0;        // bumped whenever the set of instances changes
+  uint64_t membership_ = 0;  // bumped whenever the set of instances changes
   uint64_t draw_membership_ = ~0ull;
   std::map<InstanceId, Instance*> by_id_;
   InstanceId next_id_ = 100001;
