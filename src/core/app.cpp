@@ -62,6 +62,10 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   cfg.headless = cl.headless;
   cfg.seed = cl.seed;
   cfg.clock = cl.clock;
+  if (!cl.device_language.empty())
+    cfg.device.language = cl.device_language;
+  else if (!cl.headless)
+    cfg.device.language = system_language();
   if (cl.level) {
     cfg.first_scene = "room_level";
     cfg.first_level = *cl.level;

@@ -75,6 +75,8 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
         return false;
       }
       c.level = static_cast<int>(n);
+    } else if (a == "--device-language") {
+      if (!value(&c.device_language)) return false;
     } else if (a == "--lookup") {
       c.lookup = true;
     } else if (a == "--lang") {
@@ -112,6 +114,8 @@ std::string usage_text() {
          "  --assets-dir DIR      read the game's assets from DIR\n"
          "  --level N             start straight in level N (1-50; -1 bonus level,\n"
          "                        -2 free mode, -3 junior mode)\n"
+         "  --device-language CODE\n"
+         "                        the device's language for a first start (no, nb, en...)\n"
          "  --lookup [--lang en-GB|no-NB] WORD...\n"
          "                        print 'WORD 1' or 'WORD 0' for each word: whether the\n"
          "                        dictionary holds it, exactly as word confirmation looks\n"

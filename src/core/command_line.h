@@ -20,7 +20,8 @@ struct CommandLine {
   std::string dump_state;
   std::optional<DateTime> clock;
   std::string assets_dir;
-  std::optional<int> level;  // start straight in the play scene
+  std::optional<int> level;     // start straight in the play scene
+  std::string device_language;  // empty: the system's (English when headless)
   bool lookup = false;
   std::string lang = "en-GB";
   std::vector<std::string> rest;  // words after the options, for later commands

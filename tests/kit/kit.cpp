@@ -21,7 +21,7 @@ Kit::~Kit() {
 
 void Kit::make_game() {
   GameConfig cfg;
-  cfg.assets_dir = assets_dir();
+  cfg.assets_dir = options_.assets_dir.empty() ? assets_dir() : options_.assets_dir;
   cfg.data_dir = data_dir_;
   cfg.headless = true;
   cfg.seed = options_.seed;

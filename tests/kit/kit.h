@@ -19,6 +19,7 @@ struct KitOptions {
   std::string first_scene;  // empty: the game's own first scene
   int level = 0;            // with first_scene "room_level": the level to play
   std::string data_dir;     // empty: a fresh temporary folder
+  std::string assets_dir;   // empty: the game's own assets
   bool start = true;        // register scenes and enter the first one
 };
 

@@ -1,0 +1,110 @@
+// The UI texts: both language files complete and consistent, and the
+// defaults when a file, a section or a key is missing.
+
+#include "localisation/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "menus/main_menu_buttons.h"
+#include "platform/files/default_dir.h"
+
+namespace {
+
+std::vector<std::string> keys() {
+  std::vector<std::string> out;
+  std::ifstream in(Kit::assets_dir() + "/lang/keys.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+// Every text of the game by its key, as last loaded.
+std::map<std::string, std::string> texts_of(Game& g) {
+  struct Sink : FieldSink {
+    std::map<std::string, std::string> texts;
+    void field(std::string_view n, const std::string& v) override { texts[std::string(n)] = v; }
+    void field(std::string_view, double) override {}
+    void field(std::string_view, const std::vector<double>&) override {}
+    void field(std::string_view, const std::vector<std::string>&) override {}
+  } sink;
+  g.describe_texts(sink);
+  return sink.texts;
+}
+
+bool ends_part_1(const std::string& s) {
+  return s.empty() || std::string(" ([/-+").find(s.back()) != std::string::npos;
+}
+bool starts_part_2(const std::string& s) {
+  return s.empty() || std::string(" .,:!?)]/-%").find(s.front()) != std::string::npos;
+}
+
+TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
+  Kit kit(KitOptions{.start = false});
+  std::vector<std::string> all = keys();
+  ASSERT_EQ(all.size(), 382u);
+  for (const char* code : {"en-GB", "no-NB"}) {
+    update_language(kit.game(), code);
+    auto texts = texts_of(kit.game());
+    EXPECT_EQ(texts.size(), all.size()) << "one variable per key";
+    for (const std::string& key : all) {
+      ASSERT_TRUE(texts.count(key)) << key;
+      EXPECT_NE(texts[key], std::string(default_text(key))) << code << " lacks " << key;
+      if (key.ends_with("_PART_1")) {
+        EXPECT_TRUE(ends_part_1(texts[key])) << code << " " << key << " = '" << texts[key] << "'";
+      }
+      if (key.ends_with("_PART_2")) {
+        EXPECT_TRUE(starts_part_2(texts[key])) << code << " " << key << " = '" << texts[key] << "'";
+      }
+    }
+  }
+}
+
+class MissingTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    assets = make_temp_dir("glyphfall-assets-");
+    std::filesystem::create_directories(assets + "/lang");
+  }
+  void TearDown() override { remove_tree(assets); }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(assets + "/lang/" + name) << text;
+  }
+  std::string assets;
+};
+
+TEST_F(MissingTexts, KeysAbsentFromAFileShowTheirDefaults) {
+  write("en-GB.ini", "[en-GB]\nTXT_OK=Okay\nTXT_DESC_MOVES=Use your moves well\n");
+  write("no-NB.ini", "[no-NB]\nTXT_OK=Greit\n");
+  Kit kit(KitOptions{.assets_dir = assets, .start = false});
+  Game& g = kit.game();
+  update_language(g, "en-GB");
+  EXPECT_EQ(g.TXT_OK, "Okay");
+  EXPECT_EQ(g.TXT_DESC_MOVES, "Use your moves well");
+  EXPECT_EQ(g.TXT_DESC_INFO_MOVES, "TXT_DESC_MOVES") << "the other key's name, not its text";
+  EXPECT_EQ(g.TXT_SCORED_POINTS_PART_1, "TXT_SCORED_POINTS");
+  update_language(g, "no-NB");
+  EXPECT_EQ(g.TXT_OK, "Greit");
+  EXPECT_EQ(g.TXT_DESC_MOVES, "TXT_DESC_MOVES") << "every text is replaced";
+}
+
+TEST_F(MissingTexts, AFileWithoutItsSectionGivesTheKeyNames) {
+  write("en-GB.ini", "[no-NB]\nTXT_OK=Greit\n");
+  Kit kit(KitOptions{.assets_dir = assets, .start = false});
+  update_language(kit.game(), "en-GB");
+  EXPECT_EQ(kit.game().TXT_OK, "TXT_OK");
+}
+
+TEST_F(MissingTexts, WithNoLanguageFileThePlayButtonShowsItsKey) {
+  std::filesystem::copy(Kit::assets_dir() + "/dict", assets + "/dict");
+  Kit kit(KitOptions{.assets_dir = assets});
+  kit.step(2);
+  EXPECT_EQ(kit.find<obj_button_play>()->button_title, "TXT_PLAY_UPPER");
+}
+
+}  // namespace
