@@ -7,6 +7,7 @@
 #include "levels/level_hud.h"
 #include "levels/mission.h"
 #include "levels/objective.h"
+#include "levels/score_bar.h"
 #include "levels/trophy.h"
 
 namespace {
@@ -264,6 +265,48 @@ TEST(Modes, DeleteHighScoreButton) {
   EXPECT_EQ(b->active, 0);
   Level numbered(1);
   EXPECT_FALSE(numbered.kit.find<obj_button_delete_highscore>()->visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScoreBar, MedalMarksBurstOnceAndTheScoreCatchesUp) {
+  Level l(1);
+  l.g().score = 3100;
+  size_t effects_before = 0;
+  bool burst = false;
+  for (int i = 0; i < 40; ++i) {
+    l.kit.step();
+    if (l.kit.rt().effects().count() > effects_before) burst = true;
+    effects_before = l.kit.rt().effects().count();
+  }
+  auto* bar = l.kit.find<draw_score>();
+  EXPECT_EQ(bar->display_score, 3100);
+  EXPECT_EQ(bar->medal_bronze, 1);
+  EXPECT_EQ(bar->medal_silver, 0);
+  EXPECT_TRUE(burst) << "a ring and a spark at the bronze mark";
+  EXPECT_TRUE(l.played("sound_medal_bronze"));
+  int ticks = 0;
+  for (const auto& p : l.kit.audio().plays())
+    if (p.name == "sound_progress_bar") ++ticks;
+  EXPECT_EQ(ticks, 6) << "one tick per 500 points shown";
+}
+
+TEST(LevelDialog, InLevelSelectItSwitchesToTheHighScoreEveryTwoSeconds) {
+  Kit kit(KitOptions{.first_scene = "room_select"});
+  kit.step(2);
+  kit.game().level_highscore[1] = 4321;
+  kit.game().level_select = 1;
+  kit.game().level_type = 0;
+  textbox_open(kit.game(), "Level 1", textbox_yes_no, "text");
+  auto* box = open_dialog(kit);
+  EXPECT_EQ(box->current_highscore, 4321);
+  EXPECT_EQ(box->view_mode, 0);
+  kit.step(60);
+  EXPECT_EQ(box->view_mode, 1);
+  kit.step(60);
+  EXPECT_EQ(box->view_mode, 0);
 }
 
 }  // namespace
