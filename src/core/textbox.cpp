@@ -121,11 +121,7 @@ void parent_answer_button::on_step() { button_title = label(); }
 
 void parent_answer_button::on_draw(Canvas& canvas) {
   canvas.draw_sprite("spr_textbox_button", highlighted() ? 1 : 0, x, y);
-  canvas.font = game().font_arial_45;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::white;
-  canvas.alpha = 1;
+  canvas.set_text(game().font_arial_45, colors::white);
   canvas.draw_text(x, y, button_title);
 }
 

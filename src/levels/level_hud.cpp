@@ -9,13 +9,7 @@ namespace {
 constexpr Color dark_text{64, 64, 64};
 constexpr Color mid_grey{128, 128, 128};
 
-void hud_text(Game& g, Canvas& canvas) {
-  canvas.font = g.font_orator_30;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = dark_text;
-  canvas.alpha = 1;
-}
+void hud_text(Game& g, Canvas& canvas) { canvas.set_text(g.font_orator_30, dark_text); }
 bool idle(Game& g) { return g.textbox == 0 && g.power_menu == 0; }
 }  // namespace
 
@@ -31,11 +25,7 @@ void draw_level::on_draw(Canvas& canvas) {
 void obj_draw_trophy_points::on_draw(Canvas& canvas) {
   Game& g = game();
   std::string text = std::to_string(g.trophy_points) + " ";
-  canvas.font = g.font_arial_45;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::black;
-  canvas.alpha = 1;
+  canvas.set_text(g.font_arial_45, colors::black);
   canvas.draw_text(x + 33, y, text);
   canvas.draw_sprite("spr_trophy_black_60x60", 0, x - 12 - canvas.text_width(text) / 2, y);
 }

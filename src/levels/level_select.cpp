@@ -145,11 +145,7 @@ void obj_button_level::on_draw(Canvas& canvas) {
     canvas.draw_sprite_ext(sprite, frame, at_x, y, 1, 1, 0, colors::white, a);
   };
   image("spr_button_level_640x160", get_level_theme(level), x);
-  canvas.font = g.font_orator_45;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::white;
-  canvas.alpha = a;
+  canvas.set_text(g.font_orator_45, colors::white, a);
   canvas.draw_text(x, y, button_title);
   canvas.alpha = 1;
   int medal = static_cast<int>(g.level_cleared[level]);

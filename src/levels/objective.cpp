@@ -54,11 +54,7 @@ void draw_objective::on_draw(Canvas& canvas) {
   Game& g = game();
   auto* c = runtime().first<ctrl_level>();
   int t = g.level_type;
-  canvas.font = g.font_orator_30;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = dark_text;
-  canvas.alpha = 1;
+  canvas.set_text(g.font_orator_30, dark_text);
   if (c && counts_moves(t)) {
     canvas.draw_text(x, y + 5, g.TXT_MOVES);
     canvas.draw_sprite("spr_moves_60x60", 0, x, y - 60);

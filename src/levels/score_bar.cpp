@@ -92,11 +92,7 @@ void draw_score::draw_level_bar(Canvas& canvas) {
     runtime().effects().spawn(EffectKind::spark, r.random_range(x - 235, x + 235),
                               r.random_range(y - 85, y - 35), EffectSize::small, colors::white);
   }
-  canvas.font = g.font_orator_30;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = dark_text;
-  canvas.alpha = 1;
+  canvas.set_text(g.font_orator_30, dark_text);
   canvas.draw_text(x, y + 5, g.TXT_SCORE);
   canvas.draw_text(x, y + 55, std::to_string(g.score));
 }
@@ -124,11 +120,7 @@ void draw_score::draw_bonus_bar(Canvas& canvas) {
     if (prize[i] >= 0) alpha[i] = std::min(1.0, alpha[i] + 0.2);
     canvas.line(mx, y - 60, mx, y - 35, 6, colors::white, 1 - alpha[i]);
   }
-  canvas.font = g.font_orator_30;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = dark_text;
-  canvas.alpha = 1;
+  canvas.set_text(g.font_orator_30, dark_text);
   canvas.draw_text(540, 140, g.TXT_LETTERS_REMAINING);
   canvas.draw_text(540, 190, std::to_string(g.score / 100));
   if (animation > 0) {

@@ -51,11 +51,7 @@ void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::st
                       const char* icon_sprite, int icon_image, double icon_dx, double alpha) {
   canvas.draw_sprite_ext("spr_button_720x120", 0, x, y, 1, 1, 0, colors::white, alpha);
   canvas.draw_sprite_ext(icon_sprite, icon_image, x + icon_dx, y, 1, 1, 0, colors::white, alpha);
-  canvas.font = g.font_orator_45;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::white;
-  canvas.alpha = alpha;
+  canvas.set_text(g.font_orator_45, colors::white, alpha);
   canvas.draw_text(x, y + 4, title);
   canvas.alpha = 1;
 }

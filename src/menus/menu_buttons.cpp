@@ -31,16 +31,19 @@ void obj_button_exit::on_back_key() {
   if (game().textbox == 0) ask();
 }
 
-void obj_button_exit::on_draw(Canvas& canvas) {
-  Game& g = game();
+namespace {
+// The small 360 x 120 button of the exit and back buttons.
+void draw_small_button(Game& g, Canvas& canvas, double x, double y, const char* icon,
+                       const std::string& title) {
   canvas.draw_sprite("spr_button_360x120", 0, x, y);
-  canvas.draw_sprite("spr_icon_exit_60x60", 0, x - 130, y);
-  canvas.font = g.font_orator_40;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::white;
-  canvas.alpha = 1;
-  canvas.draw_text(x, y + 4, button_title);
+  canvas.draw_sprite(icon, 0, x - 130, y);
+  canvas.set_text(g.font_orator_40, colors::white);
+  canvas.draw_text(x, y + 4, title);
+}
+}  // namespace
+
+void obj_button_exit::on_draw(Canvas& canvas) {
+  draw_small_button(game(), canvas, x, y, "spr_icon_exit_60x60", button_title);
 }
 
 void obj_button_exit::describe(FieldSink& s) const { s.field("button_title", button_title); }
@@ -146,15 +149,7 @@ void obj_button_back::on_held(double, double) {
 void obj_button_back::on_released(double, double) { counter = 0; }
 
 void obj_button_back::on_draw(Canvas& canvas) {
-  Game& g = game();
-  canvas.draw_sprite("spr_button_360x120", 0, x, y);
-  canvas.draw_sprite("spr_icon_back_60x60", 0, x - 130, y);
-  canvas.font = g.font_orator_40;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::white;
-  canvas.alpha = 1;
-  canvas.draw_text(x, y + 4, button_title);
+  draw_small_button(game(), canvas, x, y, "spr_icon_back_60x60", button_title);
 }
 
 void obj_button_back::describe(FieldSink& s) const {

@@ -15,11 +15,7 @@ class obj_screen_title : public GameObject {
   void on_create() override { depth = 300; }
   void on_draw(Canvas& canvas) override {
     Game& g = game();
-    canvas.font = g.font_orator_60;
-    canvas.halign = HAlign::center;
-    canvas.valign = VAlign::middle;
-    canvas.color = Color{64, 64, 64};
-    canvas.alpha = 1;
+    canvas.set_text(g.font_orator_60, Color{64, 64, 64});
     if (text) canvas.draw_text(540, 420, g.*text);
   }
 };

@@ -5,11 +5,7 @@
 
 void draw_word::on_draw(Canvas& canvas) {
   canvas.draw_sprite("spr_word_panel_840x120", 0, x, y);
-  canvas.font = game().font_orator_60;
-  canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
-  canvas.color = colors::black;
-  canvas.alpha = 1;
+  canvas.set_text(game().font_orator_60, colors::black);
   canvas.draw_text(x, y + 4, game().word);
 }
 

@@ -48,6 +48,17 @@ class Canvas {
   HAlign halign = HAlign::left;
   VAlign valign = VAlign::top;
 
+  // Sets the text state in one go: font, colour, opacity, centred both ways
+  // unless told otherwise.
+  void set_text(FontId f, Color c, double a = 1, HAlign h = HAlign::center,
+                VAlign v = VAlign::middle) {
+    font = f;
+    color = c;
+    alpha = a;
+    halign = h;
+    valign = v;
+  }
+
   void set_blend(BlendMode mode) {
     blend_ = mode;
     blend_changed(mode);
