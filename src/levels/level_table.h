@@ -7,7 +7,7 @@
 // One mission of a level row: for word-length and snake missions `n` is the
 // length; for letter missions it is the index into the language's ten most
 // frequent letters. `k` is how many are needed.
-struct MissionSpec {
+struct LevelMission {
   int mission_type;
   int n;
   int k;
@@ -19,7 +19,7 @@ struct LevelRow {
   int moves;    // 0 when the level counts time
   int seconds;  // 0 when the level counts moves
   int booster_chance;
-  std::vector<MissionSpec> missions;
+  std::vector<LevelMission> missions;
   int glass_pattern;  // -1: none
   std::vector<int> snakes;
   int skulls;

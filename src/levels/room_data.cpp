@@ -48,15 +48,15 @@ void get_room_data(Game& g, int level, ctrl_level& c) {
     for (size_t i = 0; i < row->missions.size(); ++i)
       if (row->missions[i].mission_type == mission_snake) last_snake = i;
     for (size_t i = 0; i < row->missions.size(); ++i) {
-      const MissionSpec& spec = row->missions[i];
+      const LevelMission& entry = row->missions[i];
       auto* m = g.rt.create<obj_mission>(0, -500);
-      m->mission_type = spec.mission_type;
-      m->target_number = spec.k;
-      if (spec.mission_type == mission_word_length || spec.mission_type == mission_snake)
-        m->target_length = spec.n;
-      if (spec.mission_type == mission_letter) m->target_letter = top[spec.n];
+      m->mission_type = entry.mission_type;
+      m->target_number = entry.k;
+      if (entry.mission_type == mission_word_length || entry.mission_type == mission_snake)
+        m->target_length = entry.n;
+      if (entry.mission_type == mission_letter) m->target_letter = top[entry.n];
       c.mission.push_back(m->id);
-      if (spec.mission_type == mission_glass) create_glass(g, row->glass_pattern);
+      if (entry.mission_type == mission_glass) create_glass(g, row->glass_pattern);
       if (i == last_snake) {
         get_snakes(g, row->snakes, c.snake_list);
         create_snakes(g, c.snake_list);
