@@ -67,7 +67,7 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   else if (!cl.headless)
     cfg.device.language = system_language();
   if (cl.level) {
-    cfg.first_scene = "room_level";
+    cfg.first_scene = *cl.level == -3 ? "room_junior" : "room_level";
     cfg.first_level = *cl.level;
   }
   return cfg;

@@ -9,6 +9,7 @@
 #include "levels/objective.h"
 #include "levels/room_data.h"
 #include "levels/score_bar.h"
+#include "modes/info_row.h"
 #include "obstacles/snakes.h"
 #include "persistence/save.h"
 #include "progress/achievements.h"
@@ -183,6 +184,7 @@ void build_room_level(Runtime& rt) {
   rt.create<draw_score>(540, 150);
   rt.create<draw_level>(110, 200);
   rt.create<draw_objective>(970, 200);
+  rt.create<draw_info_free_mode>(540, 200);
   rt.create<draw_word>(540, 1268);
   rt.create<draw_word_score>(540, 700);
   rt.create<obj_button_clear>(300, 1410);

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "levels/level_backdrop.h"
 #include "menus/menu_buttons.h"
+#include "modes/junior.h"
 #include "modes/mode_select.h"
 
 namespace {
@@ -42,6 +43,7 @@ void register_menu_screens(Game& game) {
     r.create<obj_button_back>(540, 1700);
   });
   rt.register_scene("room_mode", build_room_mode);
+  rt.register_scene("room_junior", build_room_junior);
   struct Plain {
     const char* scene;
     std::string Texts::*title;

@@ -7,7 +7,7 @@
 KitOptions play_options(uint64_t seed, int level) {
   KitOptions o;
   o.seed = seed;
-  o.first_scene = "room_level";
+  o.first_scene = level == -3 ? "room_junior" : "room_level";
   o.level = level;
   return o;
 }
