@@ -7,6 +7,7 @@
 #include "menus/menu_buttons.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
+#include "progress/statistics_screen.h"
 
 namespace {
 // A screen's title over the theme background.
@@ -44,6 +45,10 @@ void register_menu_screens(Game& game) {
   });
   rt.register_scene("room_mode", build_room_mode);
   rt.register_scene("room_junior", build_room_junior);
+  rt.register_scene("room_statistics", [](Runtime& r) {
+    add_title(r, &Texts::TXT_STATISTICS);
+    build_room_statistics(r);
+  });
   struct Plain {
     const char* scene;
     std::string Texts::*title;
@@ -51,7 +56,6 @@ void register_menu_screens(Game& game) {
   for (Plain p : {Plain{"room_shop", &Texts::TXT_SHOP}, Plain{"room_rewards", &Texts::TXT_REWARDS},
                   Plain{"room_collection", &Texts::TXT_COLLECTION},
                   Plain{"room_achievements", &Texts::TXT_ACHIEVEMENTS},
-                  Plain{"room_statistics", &Texts::TXT_STATISTICS},
                   Plain{"room_language", &Texts::TXT_LANGUAGE}}) {
     rt.register_scene(p.scene, [title = p.title](Runtime& r) {
       add_title(r, title);

@@ -11,9 +11,9 @@ inline double ease_scroll(double current, double target) {
 }
 
 // How much of a list row shows: full between the window's first and last
-// row positions, fading out over 120 px beyond them, so lists need no frame
-// drawn over the rows outside their window.
-inline double list_row_alpha(double y, double first_row_y, double last_row_y) {
+// row positions, fading out over `fade` px (one row, say) beyond them, so
+// lists need no frame drawn over the rows outside their window.
+inline double list_row_alpha(double y, double first_row_y, double last_row_y, double fade = 120) {
   double outside = std::max(0.0, y - last_row_y) + std::max(0.0, first_row_y - y);
-  return std::clamp(1 - outside / 120, 0.0, 1.0);
+  return std::clamp(1 - outside / fade, 0.0, 1.0);
 }

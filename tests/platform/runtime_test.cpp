@@ -174,6 +174,7 @@ TEST_F(RuntimeTest, ChangingKindKeepsIdPlaceAndSharedFieldsWithoutCreation) {
   b->letter = 7;
   b->color = 3;
   b->alarm[2] = 5;
+  b->mask = {-60, -60, 60, 60};
   InstanceId id = b->id;
   clear();
   letter_tile* l = rt.change_kind<letter_tile>(b);
@@ -186,6 +187,7 @@ TEST_F(RuntimeTest, ChangingKindKeepsIdPlaceAndSharedFieldsWithoutCreation) {
   EXPECT_EQ(l->letter, 7);
   EXPECT_EQ(l->color, 3);
   EXPECT_EQ(l->alarm[2], 5);
+  EXPECT_TRUE(l->contains_point(120, 340)) << "the collision area stays";
   EXPECT_EQ(rt.find(id), l);
   EXPECT_EQ(rt.count<booster_tile>(), 0u);
   EXPECT_EQ(rt.count<tile_base>(), 1u);

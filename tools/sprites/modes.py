@@ -1,13 +1,9 @@
-""
-    "Art of the three extra modes: the large junior tiles and their glyphs,
-    the ticket,
-    the information row's icons (cash, earned cash, score, high score; image 1 is the dark look drawn on the light play screen) and the
+"""Art of the three extra modes: the large junior tiles and their glyphs,
+the ticket, the information row's icons (cash, earned cash, score, high
+score; image 1 is the dark look drawn on the light play screen) and the
 panel the bonus level's reward stands on."""
-from PIL import Image
-
-from sprites import pictograms
 from sprites.common import LIGHT, STRONG, Sprite, centred_text, rounded_panel, shade, smooth
-from sprites.shapes import pictogram, picture
+from sprites.shapes import pictogram, picture, star_points
 from sprites.tiles import GLYPHS
 
 DARK = (40, 40, 48, 255)
@@ -15,7 +11,7 @@ COIN = (240, 190, 40)
 
 
 def junior_face(img, frame):
-#The same look as the board's tiles, at 168 px.
+    # The same look as the board's tiles, at 168 px.
     base, light = STRONG[frame], LIGHT[frame]
     rounded_panel(img, (5, 5, 163, 163), 31, shade(light, 1.25), shade(base, 0.9),
                   border=shade(base, 0.6), border_width=6)
@@ -48,7 +44,6 @@ def coin(pen, ink, cut):
 
 
 def score_star(pen, ink, cut):
-    from sprites.shapes import star_points
     pen.polygon(star_points(50, 52, 42, 18), ink)
 
 

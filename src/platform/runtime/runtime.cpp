@@ -40,6 +40,7 @@ Instance* Runtime::replace(Instance* old, std::unique_ptr<Instance> fresh) {
   p->persistent = old->persistent;
   p->hspeed = old->hspeed;
   p->vspeed = old->vspeed;
+  p->mask = old->mask;
   p->alarm = old->alarm;
   p->active_ = old->active_;
   p->pointer_inside_ = old->pointer_inside_;
