@@ -1,9 +1,96 @@
 #include "obstacles/boosters.h"
 
+#include <string>
+#include <vector>
+
 #include "core/game.h"
+#include "economy/rewards.h"
+#include "levels/ctrl_level.h"
+#include "levels/mission.h"
+#include "obstacles/glass.h"
+#include "obstacles/snakes.h"
+#include "progress/achievements.h"
+#include "tutorials/tutorial_schedule.h"
 #include "wordplay/tile.h"
+#include "wordplay/word.h"
+
+// The lock rules belong to the glass; until glass.cpp provides them these weak
+// stand-ins report no locks, so keys still work on boards without any.
+[[gnu::weak]] int open_locks(Game&, int) { return 0; }
+[[gnu::weak]] bool lock_at(Game&, double, double) { return false; }
+
+namespace {
+
+constexpr int mystery_box_reward = 1;
+constexpr int mystery_box_trigger = 2;
+
+// The target letters of the letter missions still open.
+std::vector<std::string> missing_letters(Game& g, const ctrl_level& ctrl) {
+  std::vector<std::string> letters;
+  for (obj_mission* m : missions_of(g, ctrl))
+    if (m->mission_type == mission_letter && m->complete == 0 && !m->target_letter.empty())
+      letters.push_back(m->target_letter);
+  return letters;
+}
+
+void use_key(Game& g, obj_booster& key) {
+  if (open_locks(g, key.letter_color) > 0) key.used = 1;
+  g.rt.destroy(&key);
+  ++g.locks_unlocked;
+  update_achievements_other(g);
+}
+
+// The tile becomes a letter in place; it loses its selection with the other
+// boosters of the word, so the new letter waits on the board for the next one.
+void become_letter(Game& g, obj_booster& booster, const ctrl_level& ctrl) {
+  std::vector<std::string> letters = missing_letters(g, ctrl);
+  auto* tile = g.rt.change_kind<obj_letter>(&booster);
+  if (!tile) return;
+  tile->type = 0;
+  tile->booster = 0;
+  tile->value = 0;
+  if (!letters.empty())
+    tile->letter =
+        letters[g.plat.random.irandom_range(0, static_cast<int64_t>(letters.size()) - 1)];
+  tile->tap = 0;
+  tile->pick_state = 0;
+  tile->blend_dir = 5;
+}
+
+}  // namespace
 
 int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl) {
   trace_call(g, "activate_booster");
-  return booster.booster;
+  // The position outlives the tile, which may leave the board below.
+  double x = booster.x, y = booster.y;
+  int type = booster.booster;
+  switch (type) {
+    case booster_time:
+      ctrl.playtime += static_cast<int>(word_length(g.word));
+      g.rt.destroy(&booster);
+      break;
+    case booster_moves:
+      ++ctrl.moves;
+      g.rt.destroy(&booster);
+      break;
+    case booster_length:
+      g.rt.destroy(&booster);
+      break;
+    case booster_key:
+      use_key(g, booster);
+      break;
+    case booster_mystery_box:
+      add_reward(g, mystery_box_reward, 0);
+      g.rt.destroy(&booster);
+      check_tutorial(g, mystery_box_trigger, g.current_level);
+      break;
+    case booster_letter:
+      become_letter(g, booster, ctrl);
+      break;
+    default:
+      break;
+  }
+  break_glass_at(g, x, y);
+  hit_snake_at(g, x, y);
+  return type;
 }

@@ -3,6 +3,20 @@ class Game;
 class obj_booster;
 class ctrl_level;
 
-// Makes a selected booster take effect and leave the board; returns its
-// booster type.
+// Booster types, as stored in a booster tile's `booster` field.
+constexpr int booster_time = 0;
+constexpr int booster_moves = 1;
+constexpr int booster_length = 2;
+constexpr int booster_key = 3;
+constexpr int booster_mystery_box = 4;
+constexpr int booster_letter = 5;
+constexpr int booster_skull = 6;
+
+// Makes a selected booster take effect and leave the board (a letter booster
+// becomes a letter tile instead); returns its booster type.
 int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl);
+
+// The glass's lock operations that boosters use: starts opening every lock of
+// a colour and returns how many, and whether a lock covers the cell at (x, y).
+int open_locks(Game& g, int colour);
+bool lock_at(Game& g, double x, double y);

@@ -52,10 +52,15 @@ class obj_letter : public parent_letter {
   void on_draw(Canvas& canvas) override;
 };
 
+// Press handling, the key's bottom-row rule and the key's return to the pool
+// live with the other booster rules in obstacles/booster_tile.cpp.
 class obj_booster : public parent_letter {
   GF_KIND(obj_booster, parent_letter)
-  int used = 0;
+  int used = 0;  // keys: 1 once the key has opened its locks
   obj_booster() { type = 1; }
+  void on_step() override;
+  void on_destroy() override;
+  void on_user_event(int event) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };

@@ -1,0 +1,75 @@
+// The booster tile's own rules: selection by press, power targeting, and a
+// key's way off the board.
+
+#include "wordplay/tile.h"
+
+#include <cstdlib>
+
+#include "core/game.h"
+#include "core/sound.h"
+#include "levels/ctrl_level.h"
+#include "obstacles/boosters.h"
+#include "obstacles/glass.h"
+#include "powers/use_power.h"
+#include "wordplay/word.h"
+
+namespace {
+constexpr int power_bomb = 0;
+constexpr int power_flash = 1;
+constexpr int power_brush = 2;
+constexpr int power_spray = 3;
+constexpr double bottom_row_y = 1100;
+}  // namespace
+
+void obj_booster::on_step() {
+  // A key cannot open the lock it lands on, so it leaves and comes back later.
+  if (booster == booster_key && y > bottom_row_y && lock_at(game(), x, y)) {
+    runtime().destroy(this);
+    return;
+  }
+  parent_letter::on_step();
+}
+
+void obj_booster::on_destroy() {
+  if (booster != booster_key || used != 0) return;
+  if (auto* ctrl = runtime().first<ctrl_level>();
+      ctrl && letter_color >= 0 && letter_color < static_cast<int>(ctrl->keys.size()))
+    ctrl->keys[letter_color] = 1;
+}
+
+void obj_booster::on_user_event(int event) {
+  if (event != press_event) return;
+  Game& g = game();
+  if (g.textbox != 0 || g.power_menu != 0 || booster == booster_skull || animating()) return;
+  if (g.equip == 0) {
+    if (tap == 0) {
+      play_sound(g, "sound_booster_activate");
+      tap = 1;
+      pick_state = 1;
+      blend_dir = -5;
+    } else {
+      play_sound(g, "sound_letter_tap_a");
+      tap = 0;
+      pick_state = 0;
+      blend_dir = 5;
+    }
+    update_word(g, g.word_stack);
+    return;
+  }
+  if (tap == 0) {
+    if (g.power_select == power_flash || (g.power_select == power_brush && booster == booster_key))
+      return;
+    clear_word(g);
+    if (g.power_select == power_bomb || g.power_select == power_spray)
+      for (parent_letter* t : runtime().all<parent_letter>())
+        if (std::abs(t->x - x) < 125 && std::abs(t->y - y) < 125) t->pick_state = 1;
+    tap = 1;
+    pick_state = 2;
+    blend_dir = -5;
+    return;
+  }
+  tap = 0;
+  pick_state = 0;
+  blend_dir = 5;
+  use_power(g, *this, g.power_select);
+}
