@@ -8,6 +8,7 @@
 #include "platform/files/default_dir.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
+#include "platform/net/open_link.h"
 #include "wordplay/open_dictionary.h"
 
 namespace {
@@ -109,6 +110,7 @@ int run_windowed(const CommandLine& cl) {
   if (!load_script(cl, &script)) return 2;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
   Game game(config_from(cl, data_dir));
+  game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
   if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
     game.plat.audio = std::move(audio);
   else

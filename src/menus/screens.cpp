@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "levels/level_backdrop.h"
+#include "menus/info_screen.h"
 #include "menus/menu_buttons.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
@@ -41,6 +42,7 @@ void register_menu_screens(Game& game) {
     add_row<obj_button_sound>(r, 0);
     add_row<obj_button_language>(r, 1);
     add_row<obj_button_data>(r, 2);
+    r.create<obj_button_info>(960, 420);
     r.create<obj_button_back>(540, 1700);
   });
   rt.register_scene("room_mode", build_room_mode);

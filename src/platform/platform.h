@@ -2,8 +2,10 @@
 // Everything the game asks of the machine, in one bundle: drawing, sound,
 // files, time, chance and the device.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/device/clock.h"
@@ -24,6 +26,12 @@ struct Platform {
   std::unique_ptr<Clock> clock;
   Random random;
   DeviceInfo device;
+  // Opening a link: the window run opens the browser; headless runs and
+  // tests only note the address.
+  std::vector<std::string> opened_links;
+  std::function<void(const std::string&)> open_link = [this](const std::string& url) {
+    opened_links.push_back(url);
+  };
 
   std::string asset(const std::string& relative) const { return assets_dir + "/" + relative; }
 };

@@ -1,0 +1,98 @@
+#include "menus/info_screen.h"
+
+#include "core/sound.h"
+#include "core/textbox.h"
+
+namespace {
+constexpr Color link_blue{68, 175, 255};
+
+template <class T>
+void destroy_all(Runtime& rt) {
+  for (auto* i : rt.all<T>()) rt.destroy(i);
+}
+}  // namespace
+
+void obj_button_info::on_create() {
+  depth = 0;
+  mask = {-45, -45, 45, 45};
+}
+
+void obj_button_info::on_tap(double, double) {
+  Game& g = game();
+  bool panel = runtime().count<obj_info_splash>() > 0;
+  if (g.textbox == 0 && !panel) {
+    play_sound(g, "sound_button_menu");
+    g.textbox = 1;
+    depth = -700;  // above the panel while it is open
+    if (g.ads == "ads") runtime().create<obj_buy_standard_version>(540, 1320);
+    runtime().create<obj_info_splash>(540, 960);
+    runtime().create<obj_privacy_policy>(540, 1220);
+    runtime().create<obj_credits>(540, 560);
+  } else if (g.textbox == 1 && panel) {
+    g.textbox = 0;
+    depth = 0;
+    destroy_all<obj_buy_standard_version>(runtime());
+    destroy_all<obj_info_splash>(runtime());
+    destroy_all<obj_privacy_policy>(runtime());
+    destroy_all<obj_credits>(runtime());
+  }
+}
+
+void obj_button_info::on_draw(Canvas& canvas) { canvas.draw_sprite("spr_button_info", 1, x, y); }
+
+void obj_info_splash::on_draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
+  canvas.draw_sprite_ext("spr_info_panel", 0, x, y, 1, 1, 0, colors::white, 0.8);
+  canvas.set_text(g.font_arial_45, colors::white);
+  canvas.draw_text(540, 460, g.TXT_INFORMATION);
+  canvas.draw_text(540, 680, g.TXT_DISCLAIMER);
+  canvas.font = g.font_arial_30;
+  canvas.draw_text_ext(540, 800, g.TXT_DISCLAIMER_DESC, -1, 900);
+  if (g.ads == "ads") {
+    canvas.font = g.font_arial_45;
+    canvas.draw_text(540, 1000, g.TXT_ADVERTISEMENT);
+    canvas.font = g.font_arial_30;
+    canvas.draw_text_ext(540, 1100, g.TXT_ADVERTISEMENT_DESC, -1, 900);
+  }
+}
+
+void parent_info_link::on_create() {
+  depth = -500;
+  mask = {-250, -35, 250, 35};
+}
+
+void parent_info_link::on_tap(double, double) { game().plat.open_link(address()); }
+
+void parent_info_link::on_draw(Canvas& canvas) {
+  canvas.set_text(game().font_arial_30, link_blue);
+  canvas.draw_text(x, y, button_title);
+  double w = canvas.text_width(button_title);
+  canvas.line(x - w / 2, y + 17, x + w / 2, y + 17, 2, link_blue, 1);
+}
+
+void parent_info_link::describe(FieldSink& s) const { s.field("button_title", button_title); }
+
+void obj_credits::on_create() {
+  parent_info_link::on_create();
+  button_title = game().TXT_CREDITS;
+}
+std::string obj_credits::address() const {
+  return std::string(GLYPHFALL_MAKER_HOST) + "/staff-credits";
+}
+
+void obj_privacy_policy::on_create() {
+  parent_info_link::on_create();
+  button_title = game().TXT_PRIVACY_POLICY;
+}
+std::string obj_privacy_policy::address() const {
+  return std::string(GLYPHFALL_MAKER_HOST) + "/game-privacy-policy";
+}
+
+void obj_buy_standard_version::on_create() {
+  parent_info_link::on_create();
+  button_title = game().TXT_BUY_STANDARD_VERSION;
+}
+std::string obj_buy_standard_version::address() const {
+  return std::string(GLYPHFALL_STORE_HOST) + "/store/apps/details?id=" + GLYPHFALL_FULL_PACKAGE;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The information panel of the settings screen: the disclaimer (and, in the
+// ad-supported edition, a note on advertising) with links to the credits,
+// the privacy policy and the ad-free edition's store page.
+
+#include <string>
+
+#include "core/game_object.h"
+
+class obj_button_info : public GameObject {
+  GF_KIND(obj_button_info, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_info_splash : public GameObject {
+  GF_KIND(obj_info_splash, GameObject)
+  void on_create() override { depth = -400; }
+  void on_draw(Canvas& canvas) override;
+};
+
+// A link: its caption underlined in light blue; a tap opens its address.
+class parent_info_link : public GameObject {
+  GF_KIND(parent_info_link, GameObject)
+  std::string button_title;
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+  virtual std::string address() const = 0;
+};
+
+class obj_credits : public parent_info_link {
+  GF_KIND(obj_credits, parent_info_link)
+  void on_create() override;
+  std::string address() const override;
+};
+
+class obj_privacy_policy : public parent_info_link {
+  GF_KIND(obj_privacy_policy, parent_info_link)
+  void on_create() override;
+  std::string address() const override;
+};
+
+class obj_buy_standard_version : public parent_info_link {
+  GF_KIND(obj_buy_standard_version, parent_info_link)
+  void on_create() override;
+  std::string address() const override;
+};
