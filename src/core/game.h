@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/globals.h"
 #include "localisation/texts.h"
+#include "platform/gfx/particles.h"
 #include "platform/platform.h"
 #include "platform/runtime/runtime.h"
 
@@ -65,6 +67,8 @@ class Game : public Globals, public Texts {
   bool started_up = false;
   // Display-face sizes loaded on demand (ui/fonts.h).
   std::map<int, FontId> display_fonts;
+  // The fireworks particle system, made by init_particles (ui/particles.h).
+  std::unique_ptr<ParticleSystem> partsys_fireworks;
 };
 
 inline void trace_call(Game& g, const char* operation) {

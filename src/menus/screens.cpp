@@ -8,6 +8,7 @@
 #include "menus/menu_buttons.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
+#include "progress/achievements_screen.h"
 #include "progress/statistics_screen.h"
 
 namespace {
@@ -51,13 +52,16 @@ void register_menu_screens(Game& game) {
     add_title(r, &Texts::TXT_STATISTICS);
     build_room_statistics(r);
   });
+  rt.register_scene("room_achievements", [](Runtime& r) {
+    add_title(r, &Texts::TXT_ACHIEVEMENTS);
+    build_room_achievements(r);
+  });
   struct Plain {
     const char* scene;
     std::string Texts::*title;
   };
   for (Plain p : {Plain{"room_shop", &Texts::TXT_SHOP}, Plain{"room_rewards", &Texts::TXT_REWARDS},
                   Plain{"room_collection", &Texts::TXT_COLLECTION},
-                  Plain{"room_achievements", &Texts::TXT_ACHIEVEMENTS},
                   Plain{"room_language", &Texts::TXT_LANGUAGE}}) {
     rt.register_scene(p.scene, [title = p.title](Runtime& r) {
       add_title(r, title);

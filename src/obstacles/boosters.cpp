@@ -14,11 +14,6 @@
 #include "wordplay/tile.h"
 #include "wordplay/word.h"
 
-// The lock rules belong to the glass; until glass.cpp provides them these weak
-// stand-ins report no locks, so keys still work on boards without any.
-[[gnu::weak]] int open_locks(Game&, int) { return 0; }
-[[gnu::weak]] bool lock_at(Game&, double, double) { return false; }
-
 namespace {
 
 constexpr int mystery_box_reward = 1;

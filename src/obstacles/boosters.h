@@ -15,8 +15,3 @@ constexpr int booster_skull = 6;
 // Makes a selected booster take effect and leave the board (a letter booster
 // becomes a letter tile instead); returns its booster type.
 int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl);
-
-// The glass's lock operations that boosters use: starts opening every lock of
-// a colour and returns how many, and whether a lock covers the cell at (x, y).
-int open_locks(Game& g, int colour);
-bool lock_at(Game& g, double x, double y);

@@ -1,9 +1,22 @@
 #pragma once
+// The sixteen achievements: their records, the four operations that raise
+// their stars from the lifetime statistics, and their texts.
+
+#include <string>
+
 class Game;
 
 // Creates the sixteen achievement records.
 void init_achievements(Game& game);
+// Each re-reads the statistics of its own achievements and raises their stars:
+// gold medals by level type; words made, long and one-colour words; locks
+// and bingo words; levels without powers and cleared bonus levels.
 void update_achievements_stats(Game& game);
 void update_achievements_word(Game& game);
 void update_achievements_other(Game& game);
 void update_achievements_level(Game& game);
+
+// The title and description of achievement `pos`; "TXT_MISSING_TEXT" for a
+// position outside the table.
+std::string get_ach_title(Game& game, int pos);
+std::string get_ach_desc(Game& game, int pos);

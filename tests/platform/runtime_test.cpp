@@ -103,6 +103,24 @@ TEST_F(RuntimeTest, TimerSetByAnInputHandlerFiresInTheNextFrame) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "t.alarm0"), 1);
 }
 
+TEST_F(RuntimeTest, TimerSetByAnotherTimersHandlerCountsFromTheNextFrame) {
+  struct chained : probe {
+    void on_alarm(int t) override {
+      probe::on_alarm(t);
+      if (t == 0) alarm[5] = 2;
+    }
+  };
+  auto* p = rt.create<chained>(0, 0);
+  p->tag = "c";
+  p->alarm[0] = 1;
+  rt.step();  // timer 0 fires and sets timer 5 to 2
+  clear();
+  rt.step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "c.alarm5"), 0);
+  rt.step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "c.alarm5"), 1);
+}
+
 TEST_F(RuntimeTest, FrameTimersFireAfterExactlyTheirCount) {
   struct Case {
     int set_to;

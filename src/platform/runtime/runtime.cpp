@@ -239,12 +239,16 @@ void Runtime::deliver_input() {
 
 void Runtime::run_timers() {
   each_usable([](Instance& i) {
-    for (int t = 0; t < timer_count; ++t) {
+    // Count every timer down first, then fire: a timer that one handler sets
+    // is not counted in the same frame, whatever its number.
+    std::array<bool, timer_count> due{};
+    for (int t = 0; t < timer_count; ++t)
       if (i.alarm[t] > 0 && --i.alarm[t] == 0) {
         i.alarm[t] = -1;
-        if (i.alive()) i.on_alarm(t);
+        due[t] = true;
       }
-    }
+    for (int t = 0; t < timer_count; ++t)
+      if (due[t] && i.alive()) i.on_alarm(t);
   });
 }
 

@@ -1,0 +1,67 @@
+#include "progress/achievement.h"
+
+#include "core/sound.h"
+#include "platform/gfx/canvas.h"
+#include "progress/achievement_art.h"
+#include "progress/achievements_screen.h"
+#include "ui/scroll.h"
+#include "ui/swipe_area.h"
+
+namespace {
+constexpr const char* grid_scene = "room_achievements";
+constexpr double last_row_y = ach_first_row_y + ach_window - ach_step;
+}  // namespace
+
+void obj_achievement::on_create() {
+  persistent = true;
+  visible = false;
+  mask = {-100, -100, 100, 100};
+}
+
+void obj_achievement::on_scene_start() {
+  if (runtime().scene() == grid_scene) {
+    visible = true;
+    x = ach_first_column_x + (pos % 3) * ach_step;
+    y = ach_first_row_y + (pos / 3) * ach_step;
+  } else {
+    // Off screen, so no other screen can tap them.
+    visible = false;
+    x = y = -100;
+  }
+}
+
+void obj_achievement::on_step() {
+  if (runtime().scene() != grid_scene) return;
+  y = ach_first_row_y + (pos / 3) * ach_step - achievements_scroll(game());
+}
+
+void obj_achievement::on_user_event(int event) {
+  Game& g = game();
+  if (event != tap_event || !visible || runtime().scene() != grid_scene) return;
+  if (g.textbox != 0 || list_input_blocked(g)) return;
+  // Rows scrolled out of the window refuse taps.
+  if (y < ach_first_row_y - ach_step / 2 || y >= last_row_y + ach_step / 2) return;
+  play_sound(g, "sound_button_menu");
+  achievement_splash_open(g, pos);
+}
+
+void obj_achievement::on_draw(Canvas& canvas) {
+  double a = list_row_alpha(y, ach_first_row_y, last_row_y, ach_step);
+  if (a <= 0) return;
+  if (ach >= 0) {
+    canvas.draw_sprite_ext(picture, 0, x, y, 1, 1, 0, colors::white, a);
+    draw_ach_stars(canvas, ach, x, y + 80, a);
+  } else {
+    canvas.draw_sprite_ext(spr_ach_locked, 0, x, y, 1, 1, 0, colors::white, a);
+  }
+}
+
+void obj_achievement::describe(FieldSink& s) const {
+  parent_tappable::describe(s);
+  s.field("pos", pos);
+  s.field("identifier", identifier);
+  s.field("picture", picture);
+  s.field("tier", std::vector<double>(tier.begin(), tier.end()));
+  s.field("count", count);
+  s.field("ach", ach);
+}
