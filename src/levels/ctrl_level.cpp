@@ -12,6 +12,7 @@
 #include "modes/info_row.h"
 #include "obstacles/snakes.h"
 #include "persistence/save.h"
+#include "powers/power_menu.h"
 #include "progress/achievements.h"
 #include "tutorials/tutorial_schedule.h"
 #include "wordplay/board.h"
@@ -191,6 +192,7 @@ void build_room_level(Runtime& rt) {
   rt.create<obj_button_confirm>(780, 1410);
   rt.create<obj_button_quit>(120, 1800);
   rt.create<obj_button_delete_highscore>(300, 1800);
+  rt.create<obj_button_powers>(540, 1800);
   rt.create<obj_button_mission>(780, 1800);
   rt.create<obj_button_help>(960, 1800);
 }
