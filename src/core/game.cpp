@@ -26,6 +26,7 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
   rt.on_frame_services = [this] {
     plat.audio->frame_passed();
     plat.clock->frame_passed();
+    plat.web.pump(rt);
   };
   seed_random();
 }

@@ -2,6 +2,7 @@
 
 #include "core/advertising.h"
 #include "core/tappable.h"
+#include "localisation/dictionary_download.h"
 #include "persistence/online.h"
 #include "persistence/save.h"
 #include "progress/achievement_toast.h"
@@ -51,6 +52,11 @@ void global_controller::on_global_tap(double px, double py) {
 void global_controller::on_global_pressed(double px, double py) {
   runtime().user_event(top_instance_position(runtime(), px, py, parent_tappable::kind_info),
                        press_event);
+}
+
+void global_controller::on_async(int64_t request, const std::string& kind, int status,
+                                 const std::string& body) {
+  dictionary_download_result(game(), request, kind, status, body);
 }
 
 void global_controller::on_destroy() { shut_down(); }

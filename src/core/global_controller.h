@@ -1,7 +1,8 @@
 #pragma once
 // The one controller that lives across every scene: it routes taps and
 // presses to the top-most tappable instance, shows queued achievement
-// toasts, and saves and releases everything when the game ends.
+// toasts, receives the results of web requests, and saves and releases
+// everything when the game ends.
 
 #include "core/game_object.h"
 
@@ -16,6 +17,8 @@ class global_controller : public GameObject {
   void on_step() override;
   void on_global_tap(double px, double py) override;
   void on_global_pressed(double px, double py) override;
+  void on_async(int64_t request, const std::string& kind, int status,
+                const std::string& body) override;
   void on_destroy() override;
   void on_game_end() override;
   void describe(FieldSink& sink) const override;

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "levels/mission_panel.h"
 #include "levels/trophy.h"
+#include "localisation/progress_bar.h"
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
@@ -23,6 +24,8 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
   } else if (kind == textbox_yes_no) {
     g.rt.create<obj_button_answer_yes>(780, 1050);
     g.rt.create<obj_button_answer_no>(300, 1050);
+  } else if (kind == textbox_progress) {
+    g.rt.create<obj_progress_bar>(540, 1050);
   }
 }
 

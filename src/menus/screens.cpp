@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "levels/level_backdrop.h"
+#include "localisation/language_screen.h"
 #include "menus/info_screen.h"
 #include "menus/menu_buttons.h"
 #include "modes/junior.h"
@@ -56,13 +57,16 @@ void register_menu_screens(Game& game) {
     add_title(r, &Texts::TXT_ACHIEVEMENTS);
     build_room_achievements(r);
   });
+  rt.register_scene("room_language", [](Runtime& r) {
+    add_title(r, &Texts::TXT_LANGUAGE);
+    build_room_language(r);
+  });
   struct Plain {
     const char* scene;
     std::string Texts::*title;
   };
   for (Plain p : {Plain{"room_shop", &Texts::TXT_SHOP}, Plain{"room_rewards", &Texts::TXT_REWARDS},
-                  Plain{"room_collection", &Texts::TXT_COLLECTION},
-                  Plain{"room_language", &Texts::TXT_LANGUAGE}}) {
+                  Plain{"room_collection", &Texts::TXT_COLLECTION}}) {
     rt.register_scene(p.scene, [title = p.title](Runtime& r) {
       add_title(r, title);
       r.create<obj_button_back>(540, 1700);

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the game asks of the machine, in one bundle: drawing, sound,
-// files, time, chance and the device.
+// files, time, chance, the device and the web.
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/sprites.h"
+#include "platform/net/web_download.h"
 
 struct Platform {
   std::string assets_dir;  // shipped, read-only
@@ -26,6 +27,7 @@ struct Platform {
   std::unique_ptr<Clock> clock;
   Random random;
   DeviceInfo device;
+  WebDownloads web;
   // Opening a link: the window run opens the browser; headless runs and
   // tests only note the address.
   std::vector<std::string> opened_links;

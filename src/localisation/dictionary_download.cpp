@@ -1,0 +1,85 @@
+#include "localisation/dictionary_download.h"
+
+#include <cstdlib>
+
+#include "core/global_controller.h"
+#include "core/sound.h"
+#include "core/textbox.h"
+#include "localisation/language_screen.h"
+#include "localisation/progress_bar.h"
+#include "localisation/word_file.h"
+
+std::string dlc_host() {
+  const char* env = std::getenv("GLYPHFALL_DLC_HOST");
+  std::string host = env && *env ? env : GLYPHFALL_DLC_HOST;
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host;
+}
+
+std::string dictionary_download_url(const std::string& code) {
+  return dlc_host() + "/pomble_words_dlc/words-" + code + ".zip";
+}
+
+void start_dictionary_download(Game& g, const std::string& code) {
+  // The persistent controller outlives the dialog, so a result always lands.
+  InstanceId requester = no_instance;
+  if (auto* c = g.rt.first<global_controller>())
+    requester = c->id;
+  else if (auto* c = g.rt.first<ctrl_language>())
+    requester = c->id;
+  g.downloading = 1;
+  g.loading = 1;
+  g.download = g.plat.web.download(dictionary_download_url(code), g.plat.files,
+                                   dictionary_archive_name(code), requester);
+  textbox_open(g, g.TXT_DOWNLOADING, textbox_progress, g.TXT_DESC_DOWNLOADING);
+}
+
+namespace {
+// "words-no-NB.zip" gives "no-NB".
+std::string code_of_archive(const std::string& name) {
+  const std::string prefix = "words-", suffix = ".zip";
+  if (name.size() <= prefix.size() + suffix.size()) return {};
+  return name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+}
+}  // namespace
+
+void show_bad_dictionary_dialog(Game& g) {
+  // Its OK only closes, whatever the dialog before it left.
+  g.text_answer = 3;
+  textbox_open(g, g.TXT_ERROR, textbox_ok, g.TXT_DESC_BAD_DICTIONARY);
+}
+
+void dictionary_download_result(Game& g, int64_t request, const std::string& kind, int status,
+                                const std::string& body) {
+  if (g.downloading != 1 || request != g.download) return;
+  if (kind == download_progress) {
+    DownloadProgress p = parse_download_progress(body);
+    if (auto* bar = g.rt.first<obj_progress_bar>())
+      bar->caption = std::to_string(p.received) + "/" + std::to_string(p.total);
+    return;
+  }
+  if (kind != download_finished && kind != download_failed) return;
+  g.loading = 0;
+  g.downloading = 0;
+  if (kind == download_failed) {
+    // Its OK only closes, whatever the dialog before it left.
+    g.text_answer = 3;
+    textbox_open(g, "Failed", textbox_ok, "ERROR: " + std::to_string(status));
+    return;
+  }
+  // What arrived must be a readable word list before it counts as a download.
+  std::string code = code_of_archive(body);
+  WordFile check;
+  bool good = !code.empty() && open_word_file(g, code, &check);
+  if (!code.empty()) g.plat.files.remove(dictionary_text_name(code));
+  textbox_close(g);
+  if (!good) {
+    if (!code.empty()) remove_dictionary_files(g, code);
+    show_bad_dictionary_dialog(g);
+    return;
+  }
+  play_sound(g, "sound_confirmation_positive");
+  g.text_button = 2;
+  g.text_answer = 3;
+  textbox_open(g, g.TXT_DOWNLOAD_SUCCESS, textbox_ok, g.TXT_DESC_DOWNLOAD_SUCCESS);
+}

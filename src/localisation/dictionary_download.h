@@ -1,0 +1,25 @@
+#pragma once
+// Fetching a language's dictionary archive from the file host, and what the
+// language screen does with each result of that download.
+
+#include <cstdint>
+#include <string>
+
+class Game;
+
+// The host the archives come from: GLYPHFALL_DLC_HOST in the environment
+// when set (tests point it at a local server), else the build setting.
+std::string dlc_host();
+std::string dictionary_download_url(const std::string& code);
+
+// Starts downloading the archive of `code` into the file area behind the
+// progress dialog; `loading` and `downloading` stay 1 until the result.
+void start_dictionary_download(Game& game, const std::string& code);
+
+// The error dialog of an archive that holds no readable word list.
+void show_bad_dictionary_dialog(Game& game);
+
+// A web result: progress, finished or failed. Only the running download's
+// request number is acted on.
+void dictionary_download_result(Game& game, int64_t request, const std::string& kind, int status,
+                                const std::string& body);

@@ -1,0 +1,156 @@
+#include "localisation/language_screen.h"
+
+#include "core/sound.h"
+#include "core/textbox.h"
+#include "localisation/dictionary_download.h"
+#include "menus/menu_buttons.h"
+#include "persistence/save.h"
+#include "ui/scroll.h"
+#include "ui/swipe_area.h"
+#include "wordplay/open_dictionary.h"
+
+namespace {
+constexpr int64_t slice_millis = 33;
+// Headless runs keep their clock still within a frame, so a word cap keeps
+// their loading sliced too.
+constexpr int64_t slice_max_words = 50000;
+
+struct LanguageEntry {
+  int language;
+  const char* code;
+  const char* caption;
+};
+constexpr LanguageEntry languages[] = {{0, "en-GB", "ENGLISH"}, {1, "no-NB", "NORSK"}};
+
+bool archive_present(Game& g, const std::string& code) {
+  return !dictionary_archive_path(g, code).empty();
+}
+}  // namespace
+
+void choose_language(Game& g, int language, const std::string& code) {
+  play_sound(g, "sound_button_menu");
+  if (archive_present(g, code)) {
+    WordFile file;
+    if (!open_word_file(g, code, &file)) {
+      remove_dictionary_files(g, code);
+      show_bad_dictionary_dialog(g);
+    } else {
+      g.language = language;
+      update_language(g, code);
+      g.dictionary.clear();
+      if (file.count() > 0 && static_cast<size_t>(file.count()) < file.size_bytes())
+        g.dictionary.reserve(static_cast<size_t>(file.count()), file.size_bytes());
+      g.loading = 1;
+      ctrl_language* c = g.rt.first<ctrl_language>();
+      if (!c) c = g.rt.create<ctrl_language>(0, 0);
+      c->num_words = file.count();
+      c->cur_words = 0;
+      c->dic_file = std::move(file);
+      c->filename = dictionary_text_name(code);
+      textbox_open(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+    }
+  } else {
+    start_dictionary_download(g, code);
+  }
+  secure_save(g);
+}
+
+void ctrl_language::on_scene_start() {
+  game().loading = 0;
+  num_words = 0;
+  cur_words = 0;
+}
+
+void ctrl_language::on_step() {
+  Game& g = game();
+  if (g.loading != 1 || g.downloading != 0 || !dic_file.is_open()) return;
+  const int64_t start = g.plat.clock->millis();
+  for (int64_t n = 0; !dic_file.at_end() && n < slice_max_words; ++n) {
+    if ((n & 1023) == 1023 && g.plat.clock->millis() - start >= slice_millis) break;
+    std::string_view word = dic_file.read_line();
+    // A blank line (the file's last) holds no word.
+    if (!word.empty()) g.dictionary.append_utf8(word);
+    ++cur_words;
+  }
+  if (!dic_file.at_end()) return;
+  dic_file.close();
+  g.plat.files.remove(filename);
+  g.loading = 0;
+  textbox_close(g);
+  play_sound(g, "sound_confirmation_positive");
+}
+
+void ctrl_language::on_async(int64_t request, const std::string& kind, int status,
+                             const std::string& body) {
+  dictionary_download_result(game(), request, kind, status, body);
+}
+
+void ctrl_language::describe(FieldSink& s) const {
+  s.field("filename", filename);
+  s.field("num_words", num_words);
+  s.field("cur_words", cur_words);
+}
+
+void obj_language::on_scene_start() {
+  current_scroll = target_scroll = 0;
+  for (auto* item : runtime().all<obj_button_lang_item>()) runtime().destroy(item);
+  for (int pos = 0; pos < 2; ++pos) {
+    auto* item = runtime().create<obj_button_lang_item>(540, 780 + 240.0 * pos);
+    item->pos = pos;
+    item->language = languages[pos].language;
+    item->langcode = languages[pos].code;
+  }
+}
+
+void obj_language::on_step() {
+  if (game().swiping == 0) current_scroll = ease_scroll(current_scroll, target_scroll);
+}
+
+void obj_language::describe(FieldSink& s) const {
+  s.field("current_scroll", current_scroll);
+  s.field("target_scroll", target_scroll);
+}
+
+void obj_button_lang_item::on_create() {
+  depth = 200;
+  mask = {-360, -60, 360, 60};
+}
+
+void obj_button_lang_item::on_step() {
+  button_title.clear();
+  for (const LanguageEntry& e : languages)
+    if (e.language == language) button_title = e.caption;
+  double scroll = 0;
+  if (auto* list = runtime().first<obj_language>()) scroll = list->current_scroll;
+  y = 780 + 240.0 * pos - scroll;
+}
+
+void obj_button_lang_item::on_user_event(int event) {
+  Game& g = game();
+  if (event != tap_event || g.textbox != 0 || g.loading == 1 || list_input_blocked(g)) return;
+  if (language == g.language) return;
+  choose_language(g, language, langcode);
+}
+
+void obj_button_lang_item::on_draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.draw_sprite("spr_button_720x120", 0, x, y);
+  canvas.draw_sprite("spr_flag_90x60", language == 1 ? 1 : 0, x - 280, y);
+  if (language == g.language) canvas.draw_sprite("spr_check_60x60", 0, x + 290, y);
+  if (!archive_present(g, langcode)) canvas.draw_sprite("spr_download_60x60", 0, x + 290, y);
+  canvas.set_text(g.font_orator_45, colors::white);
+  canvas.draw_text(x, y + 4, button_title);
+}
+
+void obj_button_lang_item::describe(FieldSink& s) const {
+  s.field("pos", pos);
+  s.field("language", language);
+  s.field("langcode", langcode);
+  s.field("button_title", button_title);
+}
+
+void build_room_language(Runtime& rt) {
+  rt.create<ctrl_language>(0, 0);
+  rt.create<obj_language>(0, 0);
+  rt.create<obj_button_back>(540, 1700);
+}

@@ -1,0 +1,27 @@
+#include "localisation/progress_bar.h"
+
+#include "localisation/language_screen.h"
+
+void obj_progress_bar::on_create() {
+  depth = -500;
+  mask = {-170, -50, 170, 50};
+}
+
+void obj_progress_bar::on_step() {
+  Game& g = game();
+  if (g.downloading != 0) return;
+  int64_t cur = 0, num = 0;
+  if (auto* c = runtime().first<ctrl_language>()) {
+    cur = c->cur_words;
+    num = c->num_words;
+  }
+  caption = std::to_string(cur) + "/" + std::to_string(num);
+}
+
+void obj_progress_bar::on_draw(Canvas& canvas) {
+  canvas.draw_sprite("spr_textbox_button", 0, x, y);
+  canvas.set_text(game().font_arial_45, colors::white);
+  canvas.draw_text(x, y, caption);
+}
+
+void obj_progress_bar::describe(FieldSink& s) const { s.field("caption", caption); }

@@ -1,0 +1,16 @@
+#pragma once
+// The control of the progress dialog: words loaded out of the count, or while
+// a download runs, bytes received out of the length.
+
+#include <string>
+
+#include "core/textbox.h"
+
+class obj_progress_bar : public parent_modal {
+  GF_KIND(obj_progress_bar, parent_modal)
+  std::string caption;
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+};

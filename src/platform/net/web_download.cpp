@@ -1,0 +1,182 @@
+#include "platform/net/web_download.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+
+namespace {
+bool curl_ready() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
+struct Transfer {
+  int64_t request = 0;
+  InstanceId requester = no_instance;
+  std::string url;
+  FileArea area;
+  std::string name;
+  CURL* easy = nullptr;
+  std::string body;
+  uint64_t max_bytes = 0;
+  int64_t received = 0, total = 0;
+  int64_t posted_received = -1, posted_total = -1;
+  char error[CURL_ERROR_SIZE] = {};
+};
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t n = size * count;
+  // Returning less than given aborts the transfer.
+  if (t->body.size() + n > t->max_bytes) return 0;
+  t->body.append(data, n);
+  return n;
+}
+
+int on_progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(user);
+  t->received = dlnow;
+  t->total = dltotal;
+  return 0;
+}
+
+struct Refused {
+  int64_t request;
+  InstanceId requester;
+};
+}  // namespace
+
+struct WebDownloads::Impl {
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers;
+  std::vector<Refused> refused;
+  int64_t next_request = 1;
+
+  ~Impl() {
+    for (auto& t : transfers) {
+      if (multi) curl_multi_remove_handle(multi, t->easy);
+      curl_easy_cleanup(t->easy);
+    }
+    if (multi) curl_multi_cleanup(multi);
+  }
+};
+
+DownloadProgress parse_download_progress(const std::string& body) {
+  DownloadProgress p;
+  char* end = nullptr;
+  p.received = std::strtoll(body.c_str(), &end, 10);
+  if (end && *end == ' ') p.total = std::strtoll(end + 1, nullptr, 10);
+  return p;
+}
+
+WebDownloads::WebDownloads() : impl_(std::make_unique<Impl>()) {}
+WebDownloads::~WebDownloads() = default;
+WebDownloads::WebDownloads(WebDownloads&&) noexcept = default;
+WebDownloads& WebDownloads::operator=(WebDownloads&&) noexcept = default;
+
+size_t WebDownloads::running() const { return impl_->transfers.size(); }
+
+int64_t WebDownloads::download(const std::string& url, const FileArea& area,
+                               const std::string& name, InstanceId requester) {
+  Impl& im = *impl_;
+  int64_t request = im.next_request++;
+  auto refuse = [&](const char* why) {
+    std::fprintf(stderr, "glyphfall: download %s refused: %s\n", url.c_str(), why);
+    im.refused.push_back(Refused{request, requester});
+    return request;
+  };
+  if (!FileArea::safe_name(name) || area.root().empty()) return refuse("bad target file name");
+  if (!curl_ready()) return refuse("the web library did not start");
+  if (!im.multi && !(im.multi = curl_multi_init())) return refuse("the web library did not start");
+  CURL* easy = curl_easy_init();
+  if (!easy) return refuse("the web library did not start");
+
+  auto t = std::make_unique<Transfer>();
+  t->request = request;
+  t->requester = requester;
+  t->url = url;
+  t->area = area;
+  t->name = name;
+  t->easy = easy;
+  t->max_bytes = limits.max_bytes;
+  curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "glyphfall");
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connect_seconds);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_bytes);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.low_speed_seconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.total_seconds);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, on_progress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+  if (curl_multi_add_handle(im.multi, easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    return refuse("the transfer could not start");
+  }
+  im.transfers.push_back(std::move(t));
+  return request;
+}
+
+void WebDownloads::pump(Runtime& rt) {
+  Impl& im = *impl_;
+  for (const Refused& r : im.refused) rt.post_async(r.requester, r.request, download_failed, 0, "");
+  im.refused.clear();
+  if (!im.multi || im.transfers.empty()) return;
+
+  int still_running = 0;
+  curl_multi_perform(im.multi, &still_running);
+  for (auto& t : im.transfers) {
+    if (t->received == t->posted_received && t->total == t->posted_total) continue;
+    t->posted_received = t->received;
+    t->posted_total = t->total;
+    rt.post_async(t->requester, t->request, download_progress, 0,
+                  std::to_string(t->received) + " " + std::to_string(t->total));
+  }
+
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(im.multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    CURL* easy = msg->easy_handle;
+    CURLcode result = msg->data.result;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    for (size_t i = 0; i < im.transfers.size(); ++i) {
+      if (im.transfers[i]->easy != easy) continue;
+      std::unique_ptr<Transfer> t = std::move(im.transfers[i]);
+      im.transfers.erase(im.transfers.begin() + static_cast<std::ptrdiff_t>(i));
+      curl_multi_remove_handle(im.multi, easy);
+      int code = static_cast<int>(status);
+      if (result == CURLE_OK && status == 200) {
+        std::string error;
+        if (t->area.write_atomic(t->name, t->body, &error)) {
+          rt.post_async(t->requester, t->request, download_finished, code, t->name);
+        } else {
+          std::fprintf(stderr, "glyphfall: download %s: %s\n", t->url.c_str(), error.c_str());
+          rt.post_async(t->requester, t->request, download_failed, -1, "");
+        }
+      } else {
+        const char* why = result == CURLE_OK ? "no file"
+                          : t->error[0]      ? t->error
+                                             : curl_easy_strerror(result);
+        std::fprintf(stderr, "glyphfall: download %s failed: status %ld, %s\n", t->url.c_str(),
+                     status, why);
+        rt.post_async(t->requester, t->request, download_failed, code, "");
+      }
+      curl_easy_cleanup(easy);
+      break;
+    }
+  }
+}

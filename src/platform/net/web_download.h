@@ -1,0 +1,60 @@
+#pragma once
+// File downloads from the web on the game's one thread: each frame the
+// transfers advance without blocking, and their results reach the instance
+// that asked as async events carrying its request number.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/files/file_area.h"
+#include "platform/runtime/instance.h"
+
+class Runtime;
+
+// Async kinds of a download's results.
+inline constexpr const char* download_progress = "download_progress";  // body: "received total"
+inline constexpr const char* download_finished = "download_finished";  // status 200
+// Status: the server's status code; 0 when no answer came, -1 when the file
+// could not be written.
+inline constexpr const char* download_failed = "download_failed";
+
+struct DownloadProgress {
+  int64_t received = 0;
+  int64_t total = 0;  // 0 when the server gave no length
+};
+DownloadProgress parse_download_progress(const std::string& body);
+
+struct DownloadLimits {
+  long connect_seconds = 20;
+  // A transfer slower than this many bytes a second for that long is stalled.
+  long low_speed_bytes = 16;
+  long low_speed_seconds = 30;
+  long total_seconds = 600;
+  uint64_t max_bytes = 64ull << 20;  // a longer body is refused
+};
+
+class WebDownloads {
+ public:
+  WebDownloads();
+  ~WebDownloads();
+  WebDownloads(const WebDownloads&) = delete;
+  WebDownloads& operator=(const WebDownloads&) = delete;
+  WebDownloads(WebDownloads&&) noexcept;
+  WebDownloads& operator=(WebDownloads&&) noexcept;
+
+  // Starts a GET of `url` whose body, on status 200 only, replaces `name` in
+  // the file area atomically. Returns the request number at once; a refused
+  // request fails with the next pump.
+  int64_t download(const std::string& url, const FileArea& area, const std::string& name,
+                   InstanceId requester);
+  // Advances every transfer and posts progress and results; call once a frame.
+  void pump(Runtime& rt);
+  size_t running() const;
+
+  DownloadLimits limits;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

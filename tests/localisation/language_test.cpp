@@ -1,0 +1,375 @@
+// The language screen: switching languages with the archive on the device,
+// downloading a missing archive from a real local web server, and every way a
+// download or an archive can fail.
+
+#include "localisation/language_screen.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "kit/level_fixture.h"
+#include "localisation/progress_bar.h"
+#include "menus/menu_buttons.h"
+#include "wordplay/dictionary.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const char* const no_archive = "words-no-NB.zip";
+const char* const no_text = "words-no-NB.txt";
+constexpr double english_y = 780, norsk_y = 1020;
+constexpr int64_t norsk_words = 907501;
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const std::string& norsk_zip() {
+  static const std::string bytes = read_file(GLYPHFALL_SOURCE_DIR "/dlc/words-no-NB.zip");
+  return bytes;
+}
+
+// A file host on 127.0.0.1 whose one archive path answers as the test says.
+class FileHost {
+ public:
+  using Handler = std::function<void(httplib::Response&)>;
+  explicit FileHost(Handler handler) {
+    server_.Get(
+        "/pomble_words_dlc/words-no-NB.zip",
+        [h = std::move(handler)](const httplib::Request&, httplib::Response& res) { h(res); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~FileHost() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// A local address where nothing listens: a port taken and given back.
+std::string closed_address() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+}
+
+// A server that takes the connection and never answers.
+class SilentHost {
+ public:
+  SilentHost() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 4);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~SilentHost() { close(fd_); }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+class LanguageScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("no_proxy", "127.0.0.1", 1);
+    use_host(closed_address());
+  }
+  void TearDown() override { unsetenv("GLYPHFALL_DLC_HOST"); }
+
+  void use_host(const std::string& address) { setenv("GLYPHFALL_DLC_HOST", address.c_str(), 1); }
+
+  std::unique_ptr<Kit> open_screen(bool with_norsk_archive) {
+    auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .start = false});
+    if (with_norsk_archive) std::ofstream(kit->data_dir() + "/" + no_archive) << norsk_zip();
+    kit->game().start();
+    kit->step(2);
+    return kit;
+  }
+
+  // Steps frames until `done` holds; false after 20 seconds.
+  static bool run_until(Kit& kit, const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      kit.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  static bool in_area(Kit& kit, const char* name) {
+    return fs::exists(kit.data_dir() + "/" + name);
+  }
+  static obj_button_lang_item* item(Kit& kit, int language) {
+    for (auto* i : kit.all<obj_button_lang_item>())
+      if (i->language == language) return i;
+    return nullptr;
+  }
+  // The row (language 0 or 1) on which the last frame drew `sprite`, or -1.
+  static int row_with(Kit& kit, const char* sprite) {
+    for (const DrawCall& c : kit.canvas().calls_of(DrawCall::Kind::sprite))
+      if (c.name == sprite) return c.y == english_y ? 0 : c.y == norsk_y ? 1 : 9;
+    return -1;
+  }
+  static bool played(Kit& kit, const std::string& sound) {
+    for (const auto& p : kit.audio().plays())
+      if (p.name == sound) return true;
+    return false;
+  }
+};
+
+TEST_F(LanguageScreen, ListsBothLanguagesAndIgnoresTheCurrentOne) {
+  auto kit = open_screen(false);
+  Game& g = kit->game();
+  ASSERT_EQ(kit->all<obj_button_lang_item>().size(), 2u);
+  EXPECT_EQ(item(*kit, 0)->langcode, "en-GB");
+  EXPECT_EQ(item(*kit, 0)->button_title, "ENGLISH");
+  EXPECT_EQ(item(*kit, 0)->y, english_y);
+  EXPECT_EQ(item(*kit, 1)->langcode, "no-NB");
+  EXPECT_EQ(item(*kit, 1)->button_title, "NORSK");
+  EXPECT_EQ(item(*kit, 1)->y, norsk_y);
+  EXPECT_EQ(row_with(*kit, "spr_check_60x60"), 0);
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), 1) << "Norwegian is not on the device";
+  size_t sounds = kit->audio().plays().size();
+  kit->tap(540, english_y);
+  EXPECT_EQ(open_dialog(*kit), nullptr);
+  EXPECT_EQ(kit->audio().plays().size(), sounds) << "choosing the current language is silent";
+  EXPECT_EQ(g.loading, 0);
+}
+
+TEST_F(LanguageScreen, NorwegianFromTheDeviceSwitchesTextsAtOnceAndLoadsInSlices) {
+  auto kit = open_screen(true);
+  Game& g = kit->game();
+  kit->tap(540, norsk_y);
+  EXPECT_TRUE(played(*kit, "sound_button_menu"));
+  EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(g.TXT_LANGUAGE, "SPRÅK") << "texts switch before the words are in";
+  EXPECT_EQ(g.plat.web.running(), 0u) << "an archive on the device is not downloaded";
+  EXPECT_EQ(g.loading, 1);
+  auto* ctrl = kit->find<ctrl_language>();
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_EQ(ctrl->num_words, norsk_words);
+  EXPECT_LT(ctrl->cur_words, norsk_words) << "one frame reads one slice, not the file";
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_LOADING);
+  EXPECT_EQ(open_dialog(*kit)->msg_type, 2);
+
+  // While loading, the back button waits and the screen cannot be left.
+  kit->step();
+  EXPECT_EQ(kit->find<obj_button_back>()->button_title, g.TXT_WAIT);
+  std::vector<int64_t> counts;
+  ASSERT_TRUE(run_until(*kit, [&] {
+    if (auto* bar = kit->find<obj_progress_bar>()) {
+      EXPECT_EQ(bar->caption, std::to_string(ctrl->cur_words) + "/" + std::to_string(norsk_words));
+      counts.push_back(ctrl->cur_words);
+    }
+    return g.loading == 0;
+  }));
+  EXPECT_GT(counts.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+  EXPECT_EQ(ctrl->cur_words, norsk_words);
+  EXPECT_EQ(g.dictionary.size(), static_cast<size_t>(norsk_words));
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ABAKUS"), 1);
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 1);
+  EXPECT_EQ(open_dialog(*kit), nullptr);
+  EXPECT_EQ(kit->audio().plays().back().name, "sound_confirmation_positive");
+  EXPECT_FALSE(in_area(*kit, no_text)) << "the extracted word file is removed";
+  EXPECT_TRUE(in_area(*kit, no_archive)) << "the archive stays";
+  kit->tap(540, 1700);
+  kit->step();
+  EXPECT_EQ(kit->rt().scene(), "room_settings");
+
+  // The switch was saved: the next start is Norwegian.
+  kit->restart();
+  kit->game().start();
+  kit->step();
+  EXPECT_EQ(kit->game().language, 1);
+  EXPECT_EQ(kit->game().TXT_LANGUAGE, "SPRÅK");
+  EXPECT_EQ(search_strings_binary(kit->game().dictionary, "ØL"), 1);
+}
+
+TEST_F(LanguageScreen, BackToEnglishLoadsTheShippedDictionary) {
+  auto kit = open_screen(true);
+  Game& g = kit->game();
+  kit->tap(540, norsk_y);
+  ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  ASSERT_EQ(search_strings_binary(g.dictionary, "WHICH"), 0);
+  kit->tap(540, english_y);
+  EXPECT_EQ(g.language, 0);
+  EXPECT_EQ(g.TXT_LANGUAGE, "LANGUAGE");
+  ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  EXPECT_EQ(search_strings_binary(g.dictionary, "WHICH"), 1);
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 0);
+  EXPECT_TRUE(in_area(*kit, no_archive));
+}
+
+TEST_F(LanguageScreen, MissingArchiveDownloadsThenLoadsOnTheNextChoice) {
+  FileHost host(
+      [](httplib::Response& res) { res.set_content(norsk_zip(), "application/octet-stream"); });
+  use_host(host.address());
+  auto kit = open_screen(false);
+  Game& g = kit->game();
+  kit->tap(540, norsk_y);
+  EXPECT_TRUE(played(*kit, "sound_button_menu"));
+  EXPECT_EQ(g.loading, 1);
+  EXPECT_EQ(g.downloading, 1);
+  EXPECT_GT(g.download, 0);
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_DOWNLOADING);
+  EXPECT_EQ(g.language, 0) << "a download does not switch the language";
+
+  std::string last_caption;
+  ASSERT_TRUE(run_until(*kit, [&] {
+    if (auto* bar = kit->find<obj_progress_bar>()) last_caption = bar->caption;
+    return g.downloading == 0;
+  }));
+  EXPECT_EQ(last_caption.substr(last_caption.find('/')), "/" + std::to_string(norsk_zip().size()))
+      << last_caption;
+  EXPECT_EQ(g.loading, 0);
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(kit->all<obj_textbox>().size(), 1u) << "the progress dialog is closed";
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_DOWNLOAD_SUCCESS);
+  EXPECT_EQ(open_dialog(*kit)->msg_text, g.TXT_DESC_DOWNLOAD_SUCCESS);
+  EXPECT_EQ(g.text_button, 2);
+  EXPECT_EQ(g.text_answer, 3);
+  EXPECT_EQ(kit->audio().plays().back().name, "sound_confirmation_positive");
+  EXPECT_EQ(g.language, 0);
+  EXPECT_EQ(read_file(kit->data_dir() + "/" + no_archive), norsk_zip());
+  EXPECT_FALSE(in_area(*kit, no_text));
+
+  tap_ok(*kit);
+  EXPECT_EQ(open_dialog(*kit), nullptr);
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1);
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.language, 1);
+  ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ABAKUS"), 1);
+}
+
+// Every failed download leaves nothing behind, says why, and gives the
+// screen back.
+TEST_F(LanguageScreen, FailedDownloadsReturnToIdle) {
+  struct Case {
+    const char* name;
+    FileHost::Handler answer;  // empty: no server at all, or a silent one
+    const char* title;         // "" for TXT_ERROR
+    const char* text;          // "" for TXT_DESC_BAD_DICTIONARY
+  };
+  const std::string zip = norsk_zip();
+  const Case cases[] = {
+      {"not found", [](httplib::Response& res) { res.status = 404; }, "Failed", "ERROR: 404"},
+      {"server error", [](httplib::Response& res) { res.status = 503; }, "Failed", "ERROR: 503"},
+      {"no server", nullptr, "Failed", "ERROR: 0"},
+      {"silent server", nullptr, "Failed", "ERROR: 0"},
+      {"closes mid-body",
+       [zip](httplib::Response& res) {
+         res.set_content_provider(zip.size(), "application/octet-stream",
+                                  [zip](size_t, size_t, httplib::DataSink& sink) {
+                                    sink.write(zip.data(), 4096);
+                                    return false;
+                                  });
+       },
+       "Failed", "ERROR: 200"},
+      {"not a zip",
+       [](httplib::Response& res) { res.set_content("<html>moved</html>", "text/html"); }, "", ""},
+      {"truncated zip",
+       [zip](httplib::Response& res) {
+         res.set_content(zip.substr(0, zip.size() / 2), "application/octet-stream");
+       },
+       "", ""},
+      {"zip without the word file",
+       [](httplib::Response& res) {
+         res.set_content(read_file(Kit::assets_dir() + "/dict/words-en-GB.zip"),
+                         "application/octet-stream");
+       },
+       "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<FileHost> host;
+    SilentHost silent;
+    bool stalls = std::string(c.name) == "silent server";
+    if (c.answer) host = std::make_unique<FileHost>(c.answer);
+    use_host(host ? host->address() : stalls ? silent.address() : closed_address());
+    auto kit = open_screen(false);
+    Game& g = kit->game();
+    // A stalled transfer gives up after a second instead of half a minute.
+    if (stalls) g.plat.web.limits.low_speed_seconds = 1;
+    g.text_answer = 4;  // as a finished level leaves it
+    kit->tap(540, norsk_y);
+    ASSERT_EQ(g.downloading, 1);
+    ASSERT_TRUE(run_until(*kit, [&] { return g.downloading == 0; }));
+    EXPECT_EQ(g.loading, 0);
+    EXPECT_EQ(g.language, 0);
+    ASSERT_NE(open_dialog(*kit), nullptr);
+    EXPECT_EQ(open_dialog(*kit)->msg_question, *c.title ? c.title : g.TXT_ERROR);
+    EXPECT_EQ(open_dialog(*kit)->msg_text, *c.text ? c.text : g.TXT_DESC_BAD_DICTIONARY);
+    EXPECT_EQ(g.text_answer, 3) << "its OK only closes";
+    EXPECT_FALSE(in_area(*kit, no_archive));
+    EXPECT_FALSE(in_area(*kit, no_text));
+    tap_ok(*kit);
+    EXPECT_EQ(open_dialog(*kit), nullptr) << "one OK closes both dialogs";
+    EXPECT_EQ(kit->rt().scene(), "room_language");
+    kit->tap(540, 1700);
+    kit->step();
+    EXPECT_EQ(kit->rt().scene(), "room_settings") << "the back button works again";
+  }
+}
+
+TEST_F(LanguageScreen, UnreadableArchiveOnTheDeviceIsRemovedAndOfferedAgain) {
+  auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .start = false});
+  std::ofstream(kit->data_dir() + "/" + no_archive) << norsk_zip().substr(0, 100000);
+  Game& g = kit->game();
+  g.start();
+  kit->step(2);
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.language, 0);
+  EXPECT_EQ(g.loading, 0);
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_ERROR);
+  EXPECT_EQ(open_dialog(*kit)->msg_text, g.TXT_DESC_BAD_DICTIONARY);
+  EXPECT_FALSE(in_area(*kit, no_archive));
+  EXPECT_FALSE(in_area(*kit, no_text));
+  tap_ok(*kit);
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), 1);
+  // The next choice downloads it.
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.downloading, 1);
+  ASSERT_TRUE(run_until(*kit, [&] { return g.downloading == 0; }));
+}
+}  // namespace
