@@ -10,14 +10,11 @@
 #include "levels/ctrl_level.h"
 #include "obstacles/boosters.h"
 #include "obstacles/glass.h"
+#include "powers/powers.h"
 #include "powers/use_power.h"
 #include "wordplay/word.h"
 
 namespace {
-constexpr int power_bomb = 0;
-constexpr int power_flash = 1;
-constexpr int power_brush = 2;
-constexpr int power_spray = 3;
 constexpr double bottom_row_y = 1100;
 }  // namespace
 

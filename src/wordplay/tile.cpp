@@ -7,6 +7,7 @@
 #include "levels/ctrl_level.h"
 #include "obstacles/glass.h"
 #include "obstacles/snakes.h"
+#include "powers/powers.h"
 #include "powers/use_power.h"
 #include "wordplay/board.h"
 #include "wordplay/word.h"
@@ -161,12 +162,13 @@ void obj_letter::on_user_event(int event) {
   }
   if (tap == 0) {
     clear_word(g);
-    bool neighbourhood = g.power_select == 0 || g.power_select == 3 || g.power_select == 8;
+    bool neighbourhood = g.power_select == power_bomb || g.power_select == power_spray ||
+                         g.power_select == power_radar;
     for (parent_letter* t : runtime().all<parent_letter>()) {
       bool reached = false;
       if (neighbourhood)
         reached = std::abs(t->x - x) < 125 && std::abs(t->y - y) < 125;
-      else if (g.power_select == 1)
+      else if (g.power_select == power_flash)
         reached = dynamic_cast<obj_letter*>(t) && t->letter == letter;
       if (reached) {
         t->pick_state = 1;
