@@ -83,6 +83,8 @@ void Globals::describe(FieldSink& s) const {
   s.field("bingo_list_1", ids(bingo_list[1]));
   s.field("shop", shop);
   s.field("shop_help_screen", shop_help_screen);
+  s.field("shop_last_type", shop_last_type);
+  s.field("shop_last_color", shop_last_color);
   s.field("show_earned_cash", show_earned_cash);
   s.field("level_select", level_select);
   s.field("level_type", level_type);

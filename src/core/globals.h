@@ -81,6 +81,8 @@ struct Globals {
   std::array<std::vector<InstanceId>, max_languages> bingo_list;
   int shop = 0;
   int shop_help_screen = 0;
+  int shop_last_type = 0;
+  int shop_last_color = 0;
   int show_earned_cash = 0;
 
   // Current level and play.

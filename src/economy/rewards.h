@@ -1,8 +1,20 @@
 #pragma once
 class Game;
 
+constexpr int reward_type_prize_box = 0;
+constexpr int reward_type_mystery_box = 1;
+constexpr int reward_type_daily_bonus = 2;
+constexpr int reward_type_bingo_box = 3;
+
 // Creates a reward record of that type and tier at the end of rewards_list,
 // then renumbers and saves.
 void add_reward(Game& game, int type, int tier);
 // Numbers the reward records by their place in the list, then saves.
 void update_rewards_list(Game& game);
+// Takes the reward at that place out of the list (saving the shorter list),
+// shows its dialog and rolls its contents; nothing for a place not in the list.
+void open_reward(Game& game, int pos);
+// The daily bonus box for a streak day 1-7, and the day's toast.
+void give_daily_bonus(Game& game, int day);
+// The box tier a streak day 1-7 earns.
+int daily_bonus_tier(int day);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/game.h"
+#include "economy/rewards_screen.h"
+#include "economy/shop.h"
 #include "levels/level_backdrop.h"
 #include "localisation/language_screen.h"
 #include "menus/info_screen.h"
@@ -49,9 +51,17 @@ void register_menu_screens(Game& game) {
   });
   rt.register_scene("room_mode", build_room_mode);
   rt.register_scene("room_junior", build_room_junior);
+  rt.register_scene("room_shop", [](Runtime& r) {
+    add_title(r, &Texts::TXT_SHOP);
+    build_room_shop(r);
+  });
   rt.register_scene("room_statistics", [](Runtime& r) {
     add_title(r, &Texts::TXT_STATISTICS);
     build_room_statistics(r);
+  });
+  rt.register_scene("room_rewards", [](Runtime& r) {
+    add_title(r, &Texts::TXT_REWARDS);
+    build_room_rewards(r);
   });
   rt.register_scene("room_achievements", [](Runtime& r) {
     add_title(r, &Texts::TXT_ACHIEVEMENTS);
@@ -65,8 +75,7 @@ void register_menu_screens(Game& game) {
     const char* scene;
     std::string Texts::*title;
   };
-  for (Plain p : {Plain{"room_shop", &Texts::TXT_SHOP}, Plain{"room_rewards", &Texts::TXT_REWARDS},
-                  Plain{"room_collection", &Texts::TXT_COLLECTION}}) {
+  for (Plain p : {Plain{"room_collection", &Texts::TXT_COLLECTION}}) {
     rt.register_scene(p.scene, [title = p.title](Runtime& r) {
       add_title(r, title);
       r.create<obj_button_back>(540, 1700);

@@ -6,16 +6,12 @@
 #include "economy/rewards.h"
 #include "levels/score_bar.h"
 
-namespace {
-constexpr int reward_prize_box = 0;
-}
-
 void obj_all_or_nothing_reward::on_create() {
   depth = -400;
   Game& g = game();
   if (g.score == 10000) {
     for (int colour = 0; colour < 5; ++colour) {
-      add_reward(g, reward_prize_box, colour);
+      add_reward(g, reward_type_prize_box, colour);
       ++prizes[colour];
     }
     randomprizes = 9;
@@ -28,7 +24,7 @@ void obj_all_or_nothing_reward::on_create() {
     int colour = bar && bar->prize[i] >= 0 ? bar->prize[i]
                                            : static_cast<int>(g.plat.random.irandom_range(0, 4));
     if (bar) bar->prize[i] = colour;
-    add_reward(g, reward_prize_box, colour);
+    add_reward(g, reward_type_prize_box, colour);
     ++prizes[colour];
   }
   differentprizes =
