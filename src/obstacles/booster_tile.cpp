@@ -11,7 +11,6 @@
 #include "obstacles/boosters.h"
 #include "obstacles/glass.h"
 #include "powers/powers.h"
-#include "powers/use_power.h"
 #include "wordplay/word.h"
 
 namespace {
@@ -60,13 +59,8 @@ void obj_booster::on_user_event(int event) {
     if (g.power_select == power_bomb || g.power_select == power_spray)
       for (parent_letter* t : runtime().all<parent_letter>())
         if (std::abs(t->x - x) < 125 && std::abs(t->y - y) < 125) t->pick_state = 1;
-    tap = 1;
-    pick_state = 2;
-    blend_dir = -5;
+    mark_as_power_target();
     return;
   }
-  tap = 0;
-  pick_state = 0;
-  blend_dir = 5;
-  use_power(g, *this, g.power_select);
+  use_power_on_mark();
 }

@@ -8,6 +8,7 @@
 #include "powers/powers.h"
 #include "powers/use_power.h"
 #include "wordplay/word.h"
+#include "ui/pulse.h"
 
 namespace {
 constexpr Color mid_grey{128, 128, 128};
@@ -117,14 +118,7 @@ void obj_button_powers::on_draw(Canvas& canvas) {
     return;
   }
   if (g.equip == 1) {
-    blend_value += blend_dir;
-    if (blend_value < 64) {
-      blend_value = 64;
-      blend_dir = 5;
-    } else if (blend_value > 128) {
-      blend_value = 128;
-      blend_dir = -5;
-    }
+    pulse_grey(blend_value, blend_dir);
   } else {
     blend_value = std::min(255.0, blend_value + 24);
   }

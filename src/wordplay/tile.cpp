@@ -9,6 +9,7 @@
 #include "obstacles/snakes.h"
 #include "powers/powers.h"
 #include "powers/use_power.h"
+#include "ui/pulse.h"
 #include "wordplay/board.h"
 #include "wordplay/word.h"
 
@@ -24,6 +25,19 @@ bool parent_letter::animating() const {
   for (int t = 1; t <= 4; ++t)
     if (alarm[t] > 0) return true;
   return false;
+}
+
+void parent_letter::mark_as_power_target() {
+  tap = 1;
+  pick_state = 2;
+  blend_dir = -5;
+}
+
+void parent_letter::use_power_on_mark() {
+  tap = 0;
+  pick_state = 0;
+  blend_dir = 5;
+  use_power(game(), *this, game().power_select);
 }
 
 void parent_letter::fall() {
@@ -86,14 +100,7 @@ void parent_letter::update_shading() {
       blend_value = std::max(64.0, blend_value - 8);
       break;
     default:
-      blend_value += blend_dir;
-      if (blend_value < 64) {
-        blend_value = 64;
-        blend_dir = 5;
-      } else if (blend_value > 128) {
-        blend_value = 128;
-        blend_dir = -5;
-      }
+      pulse_grey(blend_value, blend_dir);
       break;
   }
 }
@@ -176,15 +183,10 @@ void obj_letter::on_user_event(int event) {
       }
     }
     play_sound(g, "sound_letter_tap_b");
-    tap = 1;
-    pick_state = 2;
-    blend_dir = -5;
+    mark_as_power_target();
     return;
   }
-  tap = 0;
-  pick_state = 0;
-  blend_dir = 5;
-  use_power(g, *this, g.power_select);
+  use_power_on_mark();
 }
 
 void obj_letter::on_draw(Canvas& canvas) {

@@ -1,5 +1,7 @@
 #include "kit/level_fixture.h"
 
+#include <algorithm>
+
 obj_textbox* open_dialog(Kit& kit) {
   auto boxes = kit.all<obj_textbox>();
   return boxes.empty() ? nullptr : boxes.back();
@@ -23,4 +25,30 @@ bool wait_for_dialog(Kit& kit, int frames) {
     kit.step();
   }
   return open_dialog(kit) != nullptr;
+}
+
+LevelPlay::LevelPlay(int level, uint64_t seed) : kit(play_options(seed, level)) {
+  settle_board(kit);
+  if (open_dialog(kit) || g().textbox != 0) tap_close(kit);
+  kit.step();
+}
+
+obj_booster* LevelPlay::place_booster(Cell cell, int type, int colour) {
+  parent_letter* t = tile_at(kit, cell);
+  double x = t->x, y = t->y;
+  kit.rt().destroy(t, false);
+  auto* b = kit.rt().create<obj_booster>(x, y);
+  b->booster = type;
+  b->letter_color = colour;
+  return b;
+}
+
+size_t LevelPlay::plays(const std::string& sound) {
+  const auto& p = kit.audio().plays();
+  return std::count_if(p.begin(), p.end(), [&](const auto& s) { return s.name == sound; });
+}
+
+size_t LevelPlay::drawn(const std::string& sprite) {
+  auto calls = kit.canvas().calls_of(DrawCall::Kind::sprite);
+  return std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.name == sprite; });
 }

@@ -14,5 +14,18 @@ void tap_ok(Kit& kit);
 void tap_yes(Kit& kit);
 void tap_no(Kit& kit);
 void tap_close(Kit& kit);
+// A play of a level with its board settled and any opening panel closed.
+struct LevelPlay {
+  explicit LevelPlay(int level, uint64_t seed = 1);
+  Game& g() { return kit.game(); }
+  ctrl_level& ctrl() { return *kit.find<ctrl_level>(); }
+  // Replaces the tile at `cell` by a booster of that type and colour.
+  obj_booster* place_booster(Cell cell, int type, int colour);
+  // How often a sound has played, and how often a sprite was drawn this frame.
+  size_t plays(const std::string& sound);
+  size_t drawn(const std::string& sprite);
+  Kit kit;
+};
+
 // Steps until a dialog is open (at most `frames` frames); false if none came.
 bool wait_for_dialog(Kit& kit, int frames = 120);

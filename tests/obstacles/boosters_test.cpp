@@ -20,30 +20,12 @@ namespace {
 const std::vector<Cell> bottom_row = {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}};
 std::vector<Cell> first(size_t n) { return {bottom_row.begin(), bottom_row.begin() + n}; }
 
-// A play of a level with its board settled and any opening panel closed.
-struct Play {
-  explicit Play(int level, uint64_t seed = 1) : kit(play_options(seed, level)) {
-    settle_board(kit);
-    if (open_dialog(kit) || g().textbox != 0) tap_close(kit);
-    kit.step();
-  }
-  Game& g() { return kit.game(); }
-  ctrl_level& ctrl() { return *kit.find<ctrl_level>(); }
-  // Replaces the tile at `cell` by a booster of that type and colour.
+// A play of a level, with boosters placed where a test needs them.
+struct Play : LevelPlay {
+  using LevelPlay::LevelPlay;
   obj_booster* booster(Cell cell, int type, int colour) {
-    parent_letter* t = tile_at(kit, cell);
-    double x = t->x, y = t->y;
-    kit.rt().destroy(t, false);
-    auto* b = kit.rt().create<obj_booster>(x, y);
-    b->booster = type;
-    b->letter_color = colour;
-    return b;
+    return place_booster(cell, type, colour);
   }
-  size_t plays(const std::string& sound) {
-    const auto& p = kit.audio().plays();
-    return std::count_if(p.begin(), p.end(), [&](const auto& s) { return s.name == sound; });
-  }
-  Kit kit;
 };
 
 TEST(BoosterPress, TogglesTheSelectionOutsideTheWord) {

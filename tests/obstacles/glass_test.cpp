@@ -59,37 +59,16 @@ std::array<int, 5> lock_colours(Kit& kit) {
   return out;
 }
 
-// A play of a level with its board settled and the mission panel closed.
-struct Play {
-  explicit Play(int level, uint64_t seed = 1) : kit(play_options(seed, level)) {
-    settle_board(kit);
-    if (open_dialog(kit) || g().textbox != 0) tap_close(kit);
-    kit.step();
-  }
-  Game& g() { return kit.game(); }
-  ctrl_level& ctrl() { return *kit.find<ctrl_level>(); }
-  // Replaces the tile at `cell` by a key of `colour`, as the tile draw makes
-  // one: the colour's pool entry is spent.
+// A play of a level, with keys placed where a test needs them.
+struct Play : LevelPlay {
+  using LevelPlay::LevelPlay;
+  // A key of `colour` at `cell`, as the tile draw makes one: the colour's
+  // pool entry is spent.
   obj_booster* key(Cell cell, int colour) {
-    parent_letter* t = tile_at(kit, cell);
-    double x = t->x, y = t->y;
-    kit.rt().destroy(t, false);
-    auto* b = kit.rt().create<obj_booster>(x, y);
-    b->booster = booster_key;
-    b->letter_color = colour;
+    obj_booster* b = place_booster(cell, booster_key, colour);
     ctrl().keys[colour] = 0;
     return b;
   }
-  size_t plays(const std::string& sound) {
-    const auto& p = kit.audio().plays();
-    return std::count_if(p.begin(), p.end(), [&](const auto& s) { return s.name == sound; });
-  }
-  size_t drawn(const std::string& sprite) {
-    auto calls = kit.canvas().calls_of(DrawCall::Kind::sprite);
-    return std::count_if(calls.begin(), calls.end(),
-                         [&](const auto& c) { return c.name == sprite; });
-  }
-  Kit kit;
 };
 
 TEST(GlassPattern, EveryGlassLevelLaysAsManyPanesAsItsMissionAsks) {
