@@ -7,8 +7,8 @@
 #include "platform/gfx/canvas.h"
 #include "powers/powers.h"
 #include "powers/use_power.h"
-#include "wordplay/word.h"
 #include "ui/pulse.h"
+#include "wordplay/word.h"
 
 namespace {
 constexpr Color mid_grey{128, 128, 128};
