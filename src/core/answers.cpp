@@ -11,6 +11,7 @@
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "levels/trophy.h"
+#include "localisation/dictionary_download.h"
 #include "modes/bonus_reward.h"
 #include "persistence/delete_data.h"
 #include "persistence/save.h"
@@ -267,6 +268,11 @@ void answer_yes(Game& g) {
 }
 
 void answer_no(Game& g) {
+  if (g.text_answer == answer_cancel_download) {
+    textbox_close(g);
+    cancel_dictionary_download(g);
+    return;
+  }
   if (g.rt.scene() == "room_select" && g.level_select == -1)
     play_sound(g, "sound_confirmation_negative");
   textbox_close(g);

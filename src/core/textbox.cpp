@@ -26,6 +26,9 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
     g.rt.create<obj_button_answer_no>(300, 1050);
   } else if (kind == textbox_progress) {
     g.rt.create<obj_progress_bar>(540, 1050);
+  } else if (kind == textbox_progress_cancel) {
+    g.rt.create<obj_progress_bar>(780, 1050);
+    g.rt.create<obj_button_answer_no>(300, 1050);
   }
 }
 
@@ -174,6 +177,10 @@ std::string obj_button_answer_no::label() const {
 }
 void obj_button_answer_no::on_user_event(int event) {
   if (event == tap_event) answer_no(game());
+}
+// Only a download's cancel answers to the back key.
+void obj_button_answer_no::on_back_key() {
+  if (game().text_answer == answer_cancel_download) answer_no(game());
 }
 
 std::string obj_button_close::label() const { return caption.empty() ? game().TXT_CLOSE : caption; }

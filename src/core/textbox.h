@@ -9,6 +9,11 @@
 constexpr int textbox_ok = 0;
 constexpr int textbox_yes_no = 1;
 constexpr int textbox_progress = 2;
+// A progress bar beside a no button that cancels what the bar shows.
+constexpr int textbox_progress_cancel = 3;
+// text_answer of a running dictionary download: its no button (or the back
+// key) cancels the download.
+constexpr int answer_cancel_download = 8;
 constexpr double depth_dialog = -400;
 
 void textbox_open(Game& g, const std::string& title, int kind, const std::string& text);
@@ -78,6 +83,7 @@ class obj_button_answer_yes : public parent_answer_button {
 class obj_button_answer_no : public parent_answer_button {
   GF_KIND(obj_button_answer_no, parent_answer_button)
   void on_user_event(int event) override;
+  void on_back_key() override;
 
  protected:
   std::string label() const override;

@@ -31,7 +31,19 @@ void start_dictionary_download(Game& g, const std::string& code) {
   g.loading = 1;
   g.download = g.plat.web.download(dictionary_download_url(code), g.plat.files,
                                    dictionary_archive_name(code), requester);
-  textbox_open(g, g.TXT_DOWNLOADING, textbox_progress, g.TXT_DESC_DOWNLOADING);
+  // The dialog's no button reads TXT_CANCEL and cancels the download.
+  g.text_button = 0;
+  g.text_answer = answer_cancel_download;
+  textbox_open(g, g.TXT_DOWNLOADING, textbox_progress_cancel, g.TXT_DESC_DOWNLOADING);
+}
+
+void cancel_dictionary_download(Game& g) {
+  if (g.downloading != 1) return;
+  g.plat.web.cancel(g.download);
+  g.loading = 0;
+  g.downloading = 0;
+  g.text_answer = 3;
+  play_sound(g, "sound_confirmation_negative");
 }
 
 namespace {
@@ -40,6 +52,37 @@ std::string code_of_archive(const std::string& name) {
   const std::string prefix = "words-", suffix = ".zip";
   if (name.size() <= prefix.size() + suffix.size()) return {};
   return name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+}
+// The failure dialog's text: what went wrong, in the player's language.
+std::string failure_text(Game& g, const std::string& cause, int status) {
+  if (cause == download_failure_server_answer) {
+    switch (status) {
+      case 404:
+      case 410:
+        return g.TXT_DESC_DOWNLOAD_NOT_FOUND;
+      case 401:
+      case 403:
+        return g.TXT_DESC_DOWNLOAD_FORBIDDEN;
+      case 429:
+      case 503:
+        return g.TXT_DESC_DOWNLOAD_BUSY;
+      default:
+        if (status >= 500 && status <= 599) return g.TXT_DESC_DOWNLOAD_SERVER_ERROR;
+        return g.TXT_DESC_DOWNLOAD_STATUS_PART_1 + std::to_string(status) +
+               g.TXT_DESC_DOWNLOAD_STATUS_PART_2;
+    }
+  }
+  if (cause == download_failure_too_slow) return g.TXT_DESC_DOWNLOAD_TOO_SLOW;
+  if (cause == download_failure_too_large) return g.TXT_DESC_DOWNLOAD_TOO_LARGE;
+  if (cause == download_failure_cut_short) return g.TXT_DESC_DOWNLOAD_CUT_SHORT;
+  if (cause == download_failure_not_saved) return g.TXT_DESC_DOWNLOAD_NOT_SAVED;
+  return g.TXT_DESC_DOWNLOAD_NO_CONNECTION;
+}
+
+void show_download_failure(Game& g, const std::string& text) {
+  // Its OK only closes, whatever the dialog before it left.
+  g.text_answer = 3;
+  textbox_open(g, g.TXT_DOWNLOAD_FAILED, textbox_ok, text);
 }
 }  // namespace
 
@@ -62,9 +105,7 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
   g.loading = 0;
   g.downloading = 0;
   if (kind == download_failed) {
-    // Its OK only closes, whatever the dialog before it left.
-    g.text_answer = 3;
-    textbox_open(g, "Failed", textbox_ok, "ERROR: " + std::to_string(status));
+    show_download_failure(g, failure_text(g, body, status));
     return;
   }
   // What arrived must be a readable word list before it counts as a download.
@@ -75,7 +116,7 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
   textbox_close(g);
   if (!good) {
     if (!code.empty()) remove_dictionary_files(g, code);
-    show_bad_dictionary_dialog(g);
+    show_download_failure(g, g.TXT_DESC_DOWNLOAD_DAMAGED);
     return;
   }
   play_sound(g, "sound_confirmation_positive");

@@ -13,13 +13,18 @@ std::string dlc_host();
 std::string dictionary_download_url(const std::string& code);
 
 // Starts downloading the archive of `code` into the file area behind the
-// progress dialog; `loading` and `downloading` stay 1 until the result.
+// progress dialog; `loading` and `downloading` stay 1 until the result or
+// the dialog's cancel.
 void start_dictionary_download(Game& game, const std::string& code);
+// The cancel answer of that dialog: aborts the transfer, which leaves no file,
+// and returns the screen to idle. The caller has closed the dialog.
+void cancel_dictionary_download(Game& game);
 
 // The error dialog of an archive that holds no readable word list.
 void show_bad_dictionary_dialog(Game& game);
 
 // A web result: progress, finished or failed. Only the running download's
-// request number is acted on.
+// request number is acted on. A failure, or an archive without a readable
+// word list, opens the failure dialog naming its cause.
 void dictionary_download_result(Game& game, int64_t request, const std::string& kind, int status,
                                 const std::string& body);

@@ -21,5 +21,7 @@ struct Texts {
 std::string_view default_text(std::string_view key);
 
 // Loads every UI text of the language `code` ("en-GB" or "no-NB") from
-// "<code>.ini"; a missing file, section or key gives the defaults.
+// "<code>.ini". A text missing there (no file, no section or no key) comes
+// from the English file, else from its default; one line on standard error
+// then names the file and how many texts it lacked.
 void update_language(Game& game, const std::string& code);

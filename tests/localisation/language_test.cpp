@@ -281,21 +281,66 @@ TEST_F(LanguageScreen, MissingArchiveDownloadsThenLoadsOnTheNextChoice) {
   EXPECT_EQ(search_strings_binary(g.dictionary, "ABAKUS"), 1);
 }
 
-// Every failed download leaves nothing behind, says why, and gives the
-// screen back.
-TEST_F(LanguageScreen, FailedDownloadsReturnToIdle) {
+// A body of `size` bytes sent `chunk` bytes a second, as a poor link or a
+// hostile server does; it stops when the client goes away.
+FileHost::Handler trickle(size_t size, size_t chunk) {
+  return [size, chunk](httplib::Response& res) {
+    res.set_content_provider(size, "application/octet-stream",
+                             [chunk](size_t, size_t, httplib::DataSink& sink) {
+                               const std::string part(chunk, 'x');
+                               for (int i = 0; i < 20; ++i) {
+                                 if (!sink.write(part.data(), part.size())) return false;
+                                 std::this_thread::sleep_for(std::chrono::seconds(1));
+                               }
+                               return false;
+                             });
+  };
+}
+
+// No file of the language in the data folder, whole or partial.
+bool no_dictionary_file(Kit& kit) {
+  for (const auto& e : fs::directory_iterator(kit.data_dir()))
+    if (e.path().filename().string().find("words") != std::string::npos) return false;
+  return true;
+}
+
+// Every failed download leaves nothing behind, names its cause in the
+// failure dialog, and gives the screen back.
+TEST_F(LanguageScreen, FailedDownloadsSayWhyAndReturnToIdle) {
   struct Case {
     const char* name;
     FileHost::Handler answer;  // empty: no server at all, or a silent one
-    const char* title;         // "" for TXT_ERROR
-    const char* text;          // "" for TXT_DESC_BAD_DICTIONARY
+    std::string Texts::*text;
+    const char* english;  // what the English text says
+    std::function<void(DownloadLimits&)> limits = nullptr;
   };
   const std::string zip = norsk_zip();
+  auto status = [](int code) { return [code](httplib::Response& res) { res.status = code; }; };
+  auto short_stall = [](DownloadLimits& l) { l.low_speed_seconds = 1; };
+  auto small_cap = [](DownloadLimits& l) { l.max_bytes = 1000; };
   const Case cases[] = {
-      {"not found", [](httplib::Response& res) { res.status = 404; }, "Failed", "ERROR: 404"},
-      {"server error", [](httplib::Response& res) { res.status = 503; }, "Failed", "ERROR: 503"},
-      {"no server", nullptr, "Failed", "ERROR: 0"},
-      {"silent server", nullptr, "Failed", "ERROR: 0"},
+      {"not found", status(404), &Texts::TXT_DESC_DOWNLOAD_NOT_FOUND, "not found"},
+      {"forbidden", status(403), &Texts::TXT_DESC_DOWNLOAD_FORBIDDEN, "access denied"},
+      {"unavailable", status(503), &Texts::TXT_DESC_DOWNLOAD_BUSY, "unavailable"},
+      {"server error", status(500), &Texts::TXT_DESC_DOWNLOAD_SERVER_ERROR, "internal error"},
+      {"odd status", status(418), nullptr, "unexpected answer (status 418)."},
+      {"no server", nullptr, &Texts::TXT_DESC_DOWNLOAD_NO_CONNECTION, "Could not reach the server"},
+      {"silent server", nullptr, &Texts::TXT_DESC_DOWNLOAD_TOO_SLOW, "too slowly", short_stall},
+      {"trickling server", trickle(zip.size(), 20), &Texts::TXT_DESC_DOWNLOAD_TOO_SLOW,
+       "too slowly", short_stall},
+      {"announced too large",
+       [zip](httplib::Response& res) { res.set_content(zip, "application/octet-stream"); },
+       &Texts::TXT_DESC_DOWNLOAD_TOO_LARGE, "too large", small_cap},
+      {"streamed too large",
+       [zip](httplib::Response& res) {
+         res.set_chunked_content_provider("application/octet-stream",
+                                          [zip](size_t, httplib::DataSink& sink) {
+                                            sink.write(zip.data(), 64 * 1024);
+                                            sink.done();
+                                            return true;
+                                          });
+       },
+       &Texts::TXT_DESC_DOWNLOAD_TOO_LARGE, "too large", small_cap},
       {"closes mid-body",
        [zip](httplib::Response& res) {
          res.set_content_provider(zip.size(), "application/octet-stream",
@@ -304,20 +349,21 @@ TEST_F(LanguageScreen, FailedDownloadsReturnToIdle) {
                                     return false;
                                   });
        },
-       "Failed", "ERROR: 200"},
+       &Texts::TXT_DESC_DOWNLOAD_CUT_SHORT, "cut short"},
       {"not a zip",
-       [](httplib::Response& res) { res.set_content("<html>moved</html>", "text/html"); }, "", ""},
+       [](httplib::Response& res) { res.set_content("<html>moved</html>", "text/html"); },
+       &Texts::TXT_DESC_DOWNLOAD_DAMAGED, "damaged"},
       {"truncated zip",
        [zip](httplib::Response& res) {
          res.set_content(zip.substr(0, zip.size() / 2), "application/octet-stream");
        },
-       "", ""},
+       &Texts::TXT_DESC_DOWNLOAD_DAMAGED, "damaged"},
       {"zip without the word file",
        [](httplib::Response& res) {
          res.set_content(read_file(Kit::assets_dir() + "/dict/words-en-GB.zip"),
                          "application/octet-stream");
        },
-       "", ""},
+       &Texts::TXT_DESC_DOWNLOAD_DAMAGED, "damaged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,8 +374,8 @@ TEST_F(LanguageScreen, FailedDownloadsReturnToIdle) {
     use_host(host ? host->address() : stalls ? silent.address() : closed_address());
     auto kit = open_screen(false);
     Game& g = kit->game();
-    // A stalled transfer gives up after a second instead of half a minute.
-    if (stalls) g.plat.web.limits.low_speed_seconds = 1;
+    // A short stall window keeps the stalled cases to about a second.
+    if (c.limits) c.limits(g.plat.web.limits);
     g.text_answer = 4;  // as a finished level leaves it
     kit->tap(540, norsk_y);
     ASSERT_EQ(g.downloading, 1);
@@ -337,14 +383,62 @@ TEST_F(LanguageScreen, FailedDownloadsReturnToIdle) {
     EXPECT_EQ(g.loading, 0);
     EXPECT_EQ(g.language, 0);
     ASSERT_NE(open_dialog(*kit), nullptr);
-    EXPECT_EQ(open_dialog(*kit)->msg_question, *c.title ? c.title : g.TXT_ERROR);
-    EXPECT_EQ(open_dialog(*kit)->msg_text, *c.text ? c.text : g.TXT_DESC_BAD_DICTIONARY);
+    EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_DOWNLOAD_FAILED);
+    if (c.text) {
+      EXPECT_EQ(open_dialog(*kit)->msg_text, g.*c.text);
+    }
+    EXPECT_NE(open_dialog(*kit)->msg_text.find(c.english), std::string::npos)
+        << open_dialog(*kit)->msg_text;
     EXPECT_EQ(g.text_answer, 3) << "its OK only closes";
-    EXPECT_FALSE(in_area(*kit, no_archive));
-    EXPECT_FALSE(in_area(*kit, no_text));
+    EXPECT_TRUE(no_dictionary_file(*kit));
     tap_ok(*kit);
     EXPECT_EQ(open_dialog(*kit), nullptr) << "one OK closes both dialogs";
     EXPECT_EQ(kit->rt().scene(), "room_language");
+    kit->tap(540, 1700);
+    kit->step();
+    EXPECT_EQ(kit->rt().scene(), "room_settings") << "the back button works again";
+  }
+}
+
+// The download dialog's cancel button and the back key abort the transfer:
+// no file, no dialog, the language as it was, and the screen usable again.
+TEST_F(LanguageScreen, ADownloadCanBeCancelled) {
+  const std::pair<const char*, std::function<void(Kit&)>> ways[] = {
+      {"cancel button", [](Kit& kit) { tap_no(kit); }},
+      {"back key",
+       [](Kit& kit) {
+         kit.key_back();
+         kit.step();
+       }},
+  };
+  for (const auto& [name, cancel] : ways) {
+    SCOPED_TRACE(name);
+    FileHost host(trickle(norsk_zip().size(), 2000));
+    use_host(host.address());
+    auto kit = open_screen(false);
+    Game& g = kit->game();
+    kit->tap(540, norsk_y);
+    ASSERT_EQ(g.downloading, 1);
+    ASSERT_TRUE(run_until(*kit, [&] {
+      auto* bar = kit->find<obj_progress_bar>();
+      return bar && bar->caption.rfind("0/", 0) != 0 && !bar->caption.empty();
+    })) << "some bytes arrive first";
+    auto* no = kit->find<obj_button_answer_no>();
+    ASSERT_NE(no, nullptr) << "the download dialog offers a cancel";
+    EXPECT_EQ(no->button_title, g.TXT_CANCEL);
+    cancel(*kit);
+    EXPECT_EQ(open_dialog(*kit), nullptr);
+    EXPECT_EQ(kit->find<obj_progress_bar>(), nullptr);
+    EXPECT_EQ(g.textbox, 0);
+    EXPECT_EQ(g.downloading, 0);
+    EXPECT_EQ(g.loading, 0);
+    EXPECT_EQ(g.plat.web.running(), 0u) << "the transfer is aborted";
+    kit->step(30);
+    EXPECT_EQ(open_dialog(*kit), nullptr) << "no result comes later";
+    EXPECT_EQ(g.language, 0);
+    EXPECT_EQ(g.TXT_LANGUAGE, "LANGUAGE");
+    EXPECT_TRUE(no_dictionary_file(*kit));
+    EXPECT_EQ(row_with(*kit, "spr_download_60x60"), 1) << "Norwegian is still to download";
     kit->tap(540, 1700);
     kit->step();
     EXPECT_EQ(kit->rt().scene(), "room_settings") << "the back button works again";

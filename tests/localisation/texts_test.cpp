@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,7 +48,8 @@ bool starts_part_2(const std::string& s) {
 TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   Kit kit(KitOptions{.start = false});
   std::vector<std::string> all = keys();
-  ASSERT_EQ(all.size(), 382u);
+  // The game's 382 texts and the 13 of the download failures.
+  ASSERT_EQ(all.size(), 395u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());
@@ -78,7 +80,7 @@ class MissingTexts : public ::testing::Test {
   std::string assets;
 };
 
-TEST_F(MissingTexts, KeysAbsentFromAFileShowTheirDefaults) {
+TEST_F(MissingTexts, KeysAbsentFromAFileShowEnglishElseTheirDefaults) {
   write("en-GB.ini", "[en-GB]\nTXT_OK=Okay\nTXT_DESC_MOVES=Use your moves well\n");
   write("no-NB.ini", "[no-NB]\nTXT_OK=Greit\n");
   Kit kit(KitOptions{.assets_dir = assets, .start = false});
@@ -88,9 +90,47 @@ TEST_F(MissingTexts, KeysAbsentFromAFileShowTheirDefaults) {
   EXPECT_EQ(g.TXT_DESC_MOVES, "Use your moves well");
   EXPECT_EQ(g.TXT_DESC_INFO_MOVES, "TXT_DESC_MOVES") << "the other key's name, not its text";
   EXPECT_EQ(g.TXT_SCORED_POINTS_PART_1, "TXT_SCORED_POINTS");
+  g.TXT_DESC_MOVES = "left over";
   update_language(g, "no-NB");
   EXPECT_EQ(g.TXT_OK, "Greit");
-  EXPECT_EQ(g.TXT_DESC_MOVES, "TXT_DESC_MOVES") << "every text is replaced";
+  EXPECT_EQ(g.TXT_DESC_MOVES, "Use your moves well") << "the English text fills the gap";
+  EXPECT_EQ(g.TXT_DESC_INFO_MOVES, "TXT_DESC_MOVES") << "missing in English too";
+}
+
+// A translation cut short (a damaged file, an older install) shows English
+// for the texts it lost, never key names, and says so once.
+TEST_F(MissingTexts, ACutShortTranslationFallsBackToEnglishKeyByKey) {
+  const std::string lang = Kit::assets_dir() + "/lang/";
+  std::filesystem::copy_file(lang + "en-GB.ini", assets + "/lang/en-GB.ini");
+  std::ifstream in(lang + "no-NB.ini", std::ios::binary);
+  std::string norsk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string cut = norsk.substr(0, norsk.size() / 2 + 7);  // mid-line
+  write("no-NB.ini", cut);
+  int lost = 0;
+  for (const std::string& key : keys())
+    if (cut.find("\n" + key + "=") == std::string::npos) ++lost;
+  ASSERT_GT(lost, 100);
+
+  Kit kit(KitOptions{.assets_dir = assets, .start = false});
+  Game& g = kit.game();
+  testing::internal::CaptureStderr();
+  update_language(g, "no-NB");
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const auto& [key, text] : texts_of(g)) {
+    EXPECT_NE(text, key);
+    EXPECT_NE(text, std::string(default_text(key))) << key;
+  }
+  EXPECT_EQ(g.TXT_LEVEL_LOWER, "Nivå") << "what the file still holds is Norwegian";
+  EXPECT_EQ(g.TXT_DOWNLOAD_FAILED, "Download failed") << "a lost text is English";
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of 395 texts"),
+            std::string::npos)
+      << log;
+
+  // A complete file logs nothing.
+  testing::internal::CaptureStderr();
+  update_language(g, "en-GB");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(MissingTexts, AFileWithoutItsSectionGivesTheKeyNames) {

@@ -25,6 +25,7 @@ struct Transfer {
   uint64_t max_bytes = 0;
   int64_t received = 0, total = 0;
   int64_t posted_received = -1, posted_total = -1;
+  bool too_large = false;
   char error[CURL_ERROR_SIZE] = {};
 };
 
@@ -32,7 +33,10 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
   // Returning less than given aborts the transfer.
-  if (t->body.size() + n > t->max_bytes) return 0;
+  if (t->body.size() + n > t->max_bytes) {
+    t->too_large = true;
+    return 0;
+  }
   t->body.append(data, n);
   return n;
 }
@@ -41,7 +45,27 @@ int on_progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cu
   auto* t = static_cast<Transfer*>(user);
   t->received = dlnow;
   t->total = dltotal;
+  // A announced length over the cap is refused before its body comes.
+  if (dltotal > 0 && static_cast<uint64_t>(dltotal) > t->max_bytes) {
+    t->too_large = true;
+    return 1;
+  }
   return 0;
+}
+
+// The cause of a transfer that did not end in a written file.
+const char* failure_cause(const Transfer& t, CURLcode result, long status) {
+  // Any answer but 200 is the server's, however its body ended.
+  if (status != 0 && status != 200) return download_failure_server_answer;
+  if (t.too_large) return download_failure_too_large;
+  if (result == CURLE_OPERATION_TIMEDOUT) {
+    // Timed out after connecting: the server was there but too slow.
+    curl_off_t connected = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connected);
+    return connected > 0 ? download_failure_too_slow : download_failure_no_connection;
+  }
+  if (status == 200) return download_failure_cut_short;
+  return download_failure_no_connection;
 }
 
 struct Refused {
@@ -130,9 +154,31 @@ int64_t WebDownloads::download(const std::string& url, const FileArea& area,
   return request;
 }
 
+bool WebDownloads::cancel(int64_t request) {
+  Impl& im = *impl_;
+  for (size_t i = 0; i < im.refused.size(); ++i) {
+    if (im.refused[i].request != request) continue;
+    im.refused.erase(im.refused.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+  }
+  for (size_t i = 0; i < im.transfers.size(); ++i) {
+    if (im.transfers[i]->request != request) continue;
+    // The body is still in memory: dropping the transfer leaves no file.
+    CURL* easy = im.transfers[i]->easy;
+    curl_multi_remove_handle(im.multi, easy);
+    curl_easy_cleanup(easy);
+    im.transfers.erase(im.transfers.begin() + static_cast<std::ptrdiff_t>(i));
+    std::fprintf(stderr, "glyphfall: download request %lld cancelled\n",
+                 static_cast<long long>(request));
+    return true;
+  }
+  return false;
+}
+
 void WebDownloads::pump(Runtime& rt) {
   Impl& im = *impl_;
-  for (const Refused& r : im.refused) rt.post_async(r.requester, r.request, download_failed, 0, "");
+  for (const Refused& r : im.refused)
+    rt.post_async(r.requester, r.request, download_failed, 0, download_failure_no_connection);
   im.refused.clear();
   if (!im.multi || im.transfers.empty()) return;
 
@@ -165,7 +211,8 @@ void WebDownloads::pump(Runtime& rt) {
           rt.post_async(t->requester, t->request, download_finished, code, t->name);
         } else {
           std::fprintf(stderr, "glyphfall: download %s: %s\n", t->url.c_str(), error.c_str());
-          rt.post_async(t->requester, t->request, download_failed, -1, "");
+          rt.post_async(t->requester, t->request, download_failed, code,
+                        download_failure_not_saved);
         }
       } else {
         const char* why = result == CURLE_OK ? "no file"
@@ -173,7 +220,8 @@ void WebDownloads::pump(Runtime& rt) {
                                              : curl_easy_strerror(result);
         std::fprintf(stderr, "glyphfall: download %s failed: status %ld, %s\n", t->url.c_str(),
                      status, why);
-        rt.post_async(t->requester, t->request, download_failed, code, "");
+        rt.post_async(t->requester, t->request, download_failed, code,
+                      failure_cause(*t, result, status));
       }
       curl_easy_cleanup(easy);
       break;

@@ -15,9 +15,17 @@ class Runtime;
 // Async kinds of a download's results.
 inline constexpr const char* download_progress = "download_progress";  // body: "received total"
 inline constexpr const char* download_finished = "download_finished";  // status 200
-// Status: the server's status code; 0 when no answer came, -1 when the file
-// could not be written.
+// Status: the server's status code, 0 when no answer came. Body: the cause,
+// one of the download_failure_... names below.
 inline constexpr const char* download_failed = "download_failed";
+
+// Why a download failed.
+inline constexpr const char* download_failure_no_connection = "no_connection";
+inline constexpr const char* download_failure_server_answer = "server_answer";  // not status 200
+inline constexpr const char* download_failure_too_slow = "too_slow";  // stalled or timed out
+inline constexpr const char* download_failure_too_large = "too_large";
+inline constexpr const char* download_failure_cut_short = "cut_short";
+inline constexpr const char* download_failure_not_saved = "not_saved";
 
 struct DownloadProgress {
   int64_t received = 0;
@@ -27,9 +35,11 @@ DownloadProgress parse_download_progress(const std::string& body);
 
 struct DownloadLimits {
   long connect_seconds = 20;
-  // A transfer slower than this many bytes a second for that long is stalled.
-  long low_speed_bytes = 16;
-  long low_speed_seconds = 30;
+  // A transfer slower than this many bytes a second for that long is stalled
+  // (a server trickling a few bytes a second would otherwise hold the
+  // dialog until the total timeout).
+  long low_speed_bytes = 1024;
+  long low_speed_seconds = 15;
   long total_seconds = 600;
   uint64_t max_bytes = 64ull << 20;  // a longer body is refused
 };
@@ -48,6 +58,9 @@ class WebDownloads {
   // request fails with the next pump.
   int64_t download(const std::string& url, const FileArea& area, const std::string& name,
                    InstanceId requester);
+  // Aborts a running request: nothing more is posted for it and no file is
+  // written. False when it is not running.
+  bool cancel(int64_t request);
   // Advances every transfer and posts progress and results; call once a frame.
   void pump(Runtime& rt);
   size_t running() const;
