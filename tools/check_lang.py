@@ -28,6 +28,8 @@ Rules, and why they matter to the game's loader (inih plus our own unquoting):
   characters  no ';' or '#' (inih may take " ;" as the start of a comment),
               no control characters, and nothing above U+00FF: the interface
               fonts are loaded for character codes 32-255 only.
+  placeholders a text is never its own key name: the game shows the key name
+              for a text that no file holds, so such a value hides a gap.
   UPPER keys  a key ending in _UPPER holds capitals only.
   PART pairs  for every X_PART_1 / X_PART_2 pair the caller writes PART_1,
               the value and PART_2 with nothing between them:
@@ -173,6 +175,8 @@ def check_file(code, path, keys, problems):
                 break
 
     for key, text in texts.items():
+        if text == key:
+            problems.append(f"{name}: {key}: the text is the key name itself")
         if key.endswith("_UPPER") and text != text.upper():
             problems.append(f"{name}: {key}: must be in capitals: {text!r}")
         if key.endswith("_PART_1"):
