@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "kit/kit.h"
-#include "kit/save_fixture.h"
 #include "persistence/save.h"
 #include "platform/files/default_dir.h"
 #include "platform/files/file_area.h"
@@ -109,20 +109,25 @@ TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
 }
 
 TEST_F(CommandLineTest, ADumpOfATextWithBadBytesIsStillJson) {
-  {
-    Kit kit(KitOptions{.data_dir = dir});
-    kit.step();
-    add_bingo_word(kit.game(), 0, "TR\xC3(VEL\xFF");
-    secure_save(kit.game());
-  }
-  Result r = run("--headless --frames 3 --data-dir " + dir + " --dump-state " + file("d.json"));
+  // The game's assets, with an English text that is not valid UTF-8.
+  namespace fs = std::filesystem;
+  const std::string assets = file("assets");
+  fs::create_directory(assets);
+  for (const char* sub : {"dict", "fonts", "sounds", "sprites"})
+    fs::create_directory_symlink(Kit::assets_dir() + "/" + sub, assets + "/" + sub);
+  fs::copy(Kit::assets_dir() + "/lang", assets + "/lang");
+  std::string ini = read_whole_file(assets + "/lang/en-GB.ini").value_or("");
+  size_t at = ini.find("TXT_MAIN_GAME=MAIN GAME\n");
+  ASSERT_NE(at, std::string::npos);
+  ini.replace(at, 24, "TXT_MAIN_GAME=MAIN \xC3(GAME\xFF\n");
+  std::ofstream(assets + "/lang/en-GB.ini", std::ios::binary) << ini;
+
+  Result r =
+      run("--headless --frames 3 --assets-dir " + assets + " --dump-state " + file("d.json"));
   ASSERT_EQ(r.code, 0) << r.err;
   auto dump = nlohmann::json::parse(read_whole_file(file("d.json")).value_or(""), nullptr, false);
   ASSERT_FALSE(dump.is_discarded());
-  std::vector<std::string> words;
-  for (const auto& inst : dump["instances"])
-    if (inst["kind"] == "obj_collectible") words.push_back(inst["word"]);
-  EXPECT_EQ(words, std::vector<std::string>{"TR\uFFFD(VEL\uFFFD"});
+  EXPECT_EQ(dump["globals"]["TXT_MAIN_GAME"], "MAIN \uFFFD(GAME\uFFFD");
 }
 
 TEST_F(CommandLineTest, TheBonusLevelNeedsATicketFromTheCommandLineToo) {
