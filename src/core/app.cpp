@@ -24,7 +24,8 @@ bool load_script(const CommandLine& cl, InputScript* script) {
   auto text = read_whole_file(cl.script);
   std::string error;
   if (!text) {
-    std::fprintf(stderr, "glyphfall: cannot read script %s\n", cl.script.c_str());
+    std::fprintf(stderr, "glyphfall: cannot read script %s (not a readable file)\n",
+                 cl.script.c_str());
     return false;
   }
   if (!script->parse(*text, &error)) {
@@ -70,6 +71,7 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   if (cl.level) {
     cfg.first_scene = *cl.level == -3 ? "room_junior" : "room_level";
     cfg.first_level = *cl.level;
+    cfg.check_first_level = true;
   }
   return cfg;
 }
@@ -83,15 +85,20 @@ int run_headless(const CommandLine& cl) {
   int rc = 0;
   {
     Game game(config_from(cl, data_dir));
-    game.start();
-    int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
-    for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
-      for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
-      game.step();
-      game.draw();
+    std::string why;
+    if (game.start(&why)) {
+      int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
+      for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
+        for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
+        game.step();
+        game.draw();
+      }
+      if (!write_outputs(cl, game)) rc = 1;
+      game.end();
+    } else {
+      std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
+      rc = 2;
     }
-    if (!write_outputs(cl, game)) rc = 1;
-    game.end();
   }
   remove_tree(temp);
   return rc;
@@ -115,7 +122,10 @@ int run_windowed(const CommandLine& cl) {
     game.plat.audio = std::move(audio);
   else
     std::fprintf(stderr, "glyphfall: no sound (%s)\n", why.c_str());
-  game.start();
+  if (!game.start(&why)) {
+    std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
+    return 2;
+  }
   int64_t frame = 0;
   bool quit = false;
   FrameHooks hooks;

@@ -4,6 +4,7 @@
 
 #include "core/ctrl_menu.h"
 #include "core/scenes.h"
+#include "modes/tickets.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/gfx/recording_canvas.h"
 #include "platform/runtime/state_dump.h"
@@ -48,15 +49,22 @@ void Game::seed_random() {
   plat.random.seed(s);
 }
 
-void Game::start() {
+bool Game::start(std::string* why) {
   register_scenes(*this);
   std::string first = config.first_scene.empty() ? first_scene_name() : config.first_scene;
   // Starting anywhere but the main menu still starts the game as it would.
   if (first != first_scene_name()) {
     run_start_up(*this);
+    // Any numbered level may be started, locked or not: the maintainers'
+    // shortcut to a level's screenshot. The bonus level costs a ticket.
+    if (config.check_first_level && config.first_level == -1 && !has_ticket(*this)) {
+      if (why) *why = "the bonus level (--level -1) needs a ticket, and this save holds none";
+      return false;
+    }
     if (config.first_level != 0) level_select = config.first_level;
   }
   rt.goto_scene(first);
+  return true;
 }
 
 void Game::draw(Canvas& canvas) {

@@ -25,6 +25,9 @@ struct GameConfig {
   DeviceInfo device;
   std::string first_scene;  // empty: the game's own first scene
   int first_level = 0;      // with first_scene "room_level": the level to play
+  // Refuse a first level the player could not start from the screens (the
+  // command line's --level).
+  bool check_first_level = false;
 };
 
 // The date a headless run starts at when none is given.
@@ -42,8 +45,9 @@ class Game : public Globals, public Texts {
   const GameConfig config;
 
   // Registers the scenes and enters the first one (its frame 0 runs on the
-  // first step).
-  void start();
+  // first step). False, with the reason in `why` and no scene entered, when
+  // check_first_level refuses the level.
+  bool start(std::string* why = nullptr);
   void step() { rt.step(); }
   void draw(Canvas& canvas);
   void draw() { draw(*plat.canvas); }

@@ -10,6 +10,7 @@
 #include "levels/room_data.h"
 #include "levels/score_bar.h"
 #include "modes/info_row.h"
+#include "modes/tickets.h"
 #include "obstacles/snakes.h"
 #include "persistence/save.h"
 #include "powers/power_menu.h"
@@ -45,7 +46,7 @@ void ctrl_level::on_scene_start() {
   bool tutorial = check_tutorial(g, 0, g.current_level);
   if (!tutorial && has_missions(g.level_type)) mission_status_open(g, mission);
   if (g.current_level > 30) g.power_unlocked.fill(1);
-  if (g.level_type == 5) --g.tickets;
+  if (g.level_type == 5) spend_ticket(g);
 }
 
 void ctrl_level::on_scene_end() {

@@ -6,6 +6,7 @@
 #include "levels/level_table.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/menu_buttons.h"
+#include "modes/tickets.h"
 #include "ui/scroll.h"
 
 const ScrollList mode_list{
@@ -114,7 +115,7 @@ void parent_button_mode::describe(FieldSink& s) const { describe_entry(*this, s)
 void obj_button_mode_bonus::on_user_event(int event) {
   Game& g = game();
   if (event != tap_event || menu_input_blocked(g) || list_row_alpha(y, 780, 1260) < 0.5) return;
-  if (g.tickets >= 1) {
+  if (has_ticket(g)) {
     parent_button_mode::on_user_event(event);
     return;
   }

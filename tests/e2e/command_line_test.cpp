@@ -4,9 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "kit/kit.h"
+#include "persistence/save.h"
 #include "platform/files/default_dir.h"
 #include "platform/files/file_area.h"
 
@@ -56,15 +60,36 @@ TEST_F(CommandLineTest, MalformedScriptLinesStopTheRunWithTheirLineNumber) {
     const char* script;
     const char* message;
   };
-  for (Case c : {Case{"0 tap 1 2\n5 jump 1 2\n", "line 2: unknown event 'jump'"},
-                 Case{"x tap 1 2\n", "line 1: 'x' is not a frame number"},
-                 Case{"\n# fine\n4 tap 1\n", "line 3: 'tap' takes X and Y"},
-                 Case{"2 key menu\n", "line 1: unknown key 'menu'"}}) {
+  for (Case c : {
+           Case{"0 tap 1 2\n5 jump 1 2\n", "line 2: unknown event 'jump'"},
+           Case{"x tap 1 2\n", "line 1: 'x' is not a frame number"},
+           Case{"\n# fine\n4 tap 1\n", "line 3: 'tap' takes X and Y"},
+           Case{"2 key menu\n", "line 1: unknown key 'menu'"},
+           // Frames beyond what a whole number holds, or not whole, or below 0.
+           Case{"0 tap 1 2\n9223372036854775808 tap 1 2\n",
+                "line 2: '9223372036854775808' is not a frame number"},
+           Case{"9223372036854775807 tap 1 2\n", "line 1: '9223372036854775807' is not a frame"},
+           Case{"1e30 key back\n", "line 1: '1e30' is not a frame number"},
+           Case{"# note\n-1 tap 1 2\n", "line 2: '-1' is not a frame number"},
+           Case{"2.5 tap 1 2\n", "line 1: '2.5' is not a frame number"},
+           Case{"3x tap 1 2\n", "line 1: '3x' is not a frame number"},
+           // Positions that no conversion to a whole pixel could hold.
+           Case{"1 down 1e300 5\n", "line 1: X and Y must be numbers"},
+           Case{"1 move 5 -1e19\n", "line 1: X and Y must be numbers"},
+           Case{"1 up nan 5\n", "line 1: X and Y must be numbers"},
+           Case{"1 tap 5 inf\n", "line 1: X and Y must be numbers"},
+       }) {
     write("bad.txt", c.script);
     Result r = run("--headless --frames 5 --script " + file("bad.txt"));
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST_F(CommandLineTest, AFolderAsTheScriptIsRefused) {
+  Result r = run("--headless --frames 5 --script " + dir);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("cannot read script " + dir), std::string::npos) << r.err;
 }
 
 TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
@@ -81,6 +106,53 @@ TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
   EXPECT_EQ(be32(16), 1080u);
   EXPECT_EQ(be32(20), 1920u);
   EXPECT_GT(png->size(), 20000u) << "a blank frame compresses to almost nothing";
+}
+
+TEST_F(CommandLineTest, ADumpOfATextWithBadBytesIsStillJson) {
+  // The game's assets, with an English text that is not valid UTF-8.
+  namespace fs = std::filesystem;
+  const std::string assets = file("assets");
+  fs::create_directory(assets);
+  for (const char* sub : {"dict", "fonts", "sounds", "sprites"})
+    fs::create_directory_symlink(Kit::assets_dir() + "/" + sub, assets + "/" + sub);
+  fs::copy(Kit::assets_dir() + "/lang", assets + "/lang");
+  std::string ini = read_whole_file(assets + "/lang/en-GB.ini").value_or("");
+  size_t at = ini.find("TXT_MAIN_GAME=MAIN GAME\n");
+  ASSERT_NE(at, std::string::npos);
+  ini.replace(at, 24, "TXT_MAIN_GAME=MAIN \xC3(GAME\xFF\n");
+  std::ofstream(assets + "/lang/en-GB.ini", std::ios::binary) << ini;
+
+  Result r =
+      run("--headless --frames 3 --assets-dir " + assets + " --dump-state " + file("d.json"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto dump = nlohmann::json::parse(read_whole_file(file("d.json")).value_or(""), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded());
+  EXPECT_EQ(dump["globals"]["TXT_MAIN_GAME"], "MAIN \uFFFD(GAME\uFFFD");
+}
+
+TEST_F(CommandLineTest, TheBonusLevelNeedsATicketFromTheCommandLineToo) {
+  auto tickets_saved = [&] {
+    Kit kit(KitOptions{.data_dir = dir});
+    kit.step();
+    return kit.game().tickets;
+  };
+  ASSERT_EQ(tickets_saved(), 0);
+  Result r = run("--headless --frames 3 --level -1 --data-dir " + dir);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("needs a ticket"), std::string::npos) << r.err;
+  EXPECT_EQ(tickets_saved(), 0);
+
+  {
+    Kit kit(KitOptions{.data_dir = dir});
+    kit.step();
+    kit.game().tickets = 1;
+    secure_save(kit.game());
+  }
+  r = run("--headless --frames 3 --level -1 --data-dir " + dir + " --dump-state " + file("d.json"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(read_whole_file(file("d.json")).value_or("").find("\"level_type\": 5,"),
+            std::string::npos);
+  EXPECT_EQ(tickets_saved(), 0) << "the bonus level took its ticket";
 }
 
 TEST_F(CommandLineTest, BadOptionsAreRefusedClearly) {

@@ -55,6 +55,13 @@ TEST(ModeSelect, TheBonusLevelNeedsATicket) {
   EXPECT_EQ(kit.game().tickets, 1) << "one ticket is spent";
 }
 
+TEST(ModeSelect, ABonusLevelStartedWithoutATicketTakesNone) {
+  Kit kit(play_options(1, -1));
+  kit.step();
+  EXPECT_EQ(kit.game().level_type, 5);
+  EXPECT_EQ(kit.game().tickets, 0);
+}
+
 TEST(JuniorMode, ThreeColoursLargeTilesAndCash) {
   Kit kit(mode_select());
   kit.step(2);

@@ -142,6 +142,9 @@ bool FileArea::write(const std::string& name, const std::string& data, std::stri
 }
 
 std::optional<std::string> read_whole_file(const std::string& path) {
+  // A folder opens like a file and reads as nothing.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

@@ -39,5 +39,6 @@ class FileArea {
 };
 
 // Plain file helpers for paths outside the file area (shipped assets).
+// The whole file; nullopt when it is missing, unreadable or a folder.
 std::optional<std::string> read_whole_file(const std::string& path);
 bool file_exists(const std::string& path);

@@ -1,18 +1,23 @@
 #include "platform/input/input_script.h"
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
 namespace {
-bool parse_number(const std::string& word, double* out) {
-  if (word.empty()) return false;
-  size_t used = 0;
-  try {
-    *out = std::stod(word, &used);
-  } catch (...) {
-    return false;
-  }
-  return used == word.size() && std::isfinite(*out);
+// The whole word must be the number: no sign, fraction or exponent on a
+// frame, and nothing left over on either.
+bool parse_frame(const std::string& word, int64_t* out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+  return ec == std::errc() && ptr == end && *out >= 0 && *out <= max_script_frame;
+}
+
+bool parse_coordinate(const std::string& word, double* out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, *out);
+  return ec == std::errc() && ptr == end && std::isfinite(*out) &&
+         std::fabs(*out) <= max_script_coordinate;
 }
 }  // namespace
 
@@ -33,11 +38,10 @@ bool InputScript::parse(const std::string& text, std::string* error) {
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty()) continue;
-    double frame_value = 0;
-    if (!parse_number(w[0], &frame_value) || frame_value < 0 ||
-        frame_value != std::floor(frame_value))
-      return fail("'" + w[0] + "' is not a frame number");
-    auto frame = static_cast<int64_t>(frame_value);
+    int64_t frame = 0;
+    if (!parse_frame(w[0], &frame))
+      return fail("'" + w[0] + "' is not a frame number (a whole number from 0 to " +
+                  std::to_string(max_script_frame) + ")");
     if (w.size() < 2) return fail("missing event after the frame number");
     const std::string& what = w[1];
     if (what == "key") {
@@ -54,7 +58,9 @@ bool InputScript::parse(const std::string& text, std::string* error) {
       return fail("unknown event '" + what + "' (down, move, up, tap, key)");
     if (w.size() != 4) return fail("'" + what + "' takes X and Y");
     double x = 0, y = 0;
-    if (!parse_number(w[2], &x) || !parse_number(w[3], &y)) return fail("X and Y must be numbers");
+    if (!parse_coordinate(w[2], &x) || !parse_coordinate(w[3], &y))
+      return fail("X and Y must be numbers from -" + std::to_string(max_script_coordinate) +
+                  " to " + std::to_string(max_script_coordinate));
     if (what == "down") {
       events_.emplace(frame, RawInput{RawInputKind::pointer_down, x, y});
     } else if (what == "move") {

@@ -11,6 +11,12 @@
 
 #include "platform/input/input.h"
 
+// Bounds on what a line may say: far beyond any real run or the 1080 x 1920
+// scene, and small enough that a tap's release a frame later, the frames a
+// run adds after the script and every use of a position stay exact.
+constexpr int64_t max_script_frame = 1'000'000'000'000;
+constexpr int max_script_coordinate = 1'000'000;
+
 class InputScript {
  public:
   // Parses the whole text; on the first bad line returns false with

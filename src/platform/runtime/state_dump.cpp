@@ -62,5 +62,7 @@ std::string dump_state(const Runtime& rt, const std::function<void(FieldSink&)>&
     list.push_back(std::move(o));
   }
   root["instances"] = std::move(list);
-  return root.dump(1) + "\n";
+  // Texts come from files the player can edit; a bad byte shows as U+FFFD
+  // instead of ending the run.
+  return root.dump(1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
