@@ -78,9 +78,13 @@ bool play(const std::string& prepared, const std::string& work, const std::strin
   fs::copy(prepared, work, fs::copy_options::recursive);
   std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames " +
                     std::to_string(frames) + " --script " + script + " --data-dir " + work;
+  // LeakSanitizer cannot run under ptrace: a sanitizer build checks no leaks
+  // in the traced runs.
   if (kill_at > 0)
-    cmd = "strace -f -o /dev/null -e inject=rename:signal=SIGKILL:when=" + std::to_string(kill_at) +
-          " " + cmd;
+    cmd =
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null "
+        "-e inject=rename:signal=SIGKILL:when=" +
+        std::to_string(kill_at) + " " + cmd;
   int status = std::system((cmd + " >/dev/null 2>&1").c_str());
   bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
   EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << cmd;
