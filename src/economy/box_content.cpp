@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "economy/shop.h"
-#include "persistence/save.h"
 #include "powers/powers.h"
 #include "wordplay/board.h"
 #include "wordplay/letters.h"
@@ -73,30 +72,28 @@ std::vector<int> get_list_rare_items(Game& g) {
   return out;
 }
 
-void obj_box_content::on_destroy() {
-  Game& g = game();
-  switch (type) {
+void credit_box_content(Game& g, const obj_box_content& item) {
+  switch (item.type) {
     case content_cash:
-      g.cash += amount;
+      g.cash += item.amount;
       break;
     case content_power:
-      if (g.power_count[item] < g.max_powers)
-        add_power(g, item, 1);
+      if (g.power_count[item.item] < g.max_powers)
+        add_power(g, item.item, 1);
       else
-        g.cash += power_refund(item);
+        g.cash += power_refund(item.item);
       break;
     case content_letter:
-      if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') {
-        int index = color * letters_per_color + (letter[0] - 'A');
+      if (item.letter.size() == 1 && item.letter[0] >= 'A' && item.letter[0] <= 'Z') {
+        int index = item.color * letters_per_color + (item.letter[0] - 'A');
         if (index >= 0 && index < static_cast<int>(g.inventory.size())) ++g.inventory[index];
       }
       break;
     case content_ticket:
-      g.tickets = static_cast<int>(std::min<int64_t>(g.tickets + amount, max_tickets));
+      g.tickets = static_cast<int>(std::min<int64_t>(g.tickets + item.amount, max_tickets));
       break;
   }
   g.cash = std::min(g.cash, g.max_cash);
-  secure_save(g);
 }
 
 void obj_box_content::on_draw(Canvas& canvas) {

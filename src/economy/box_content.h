@@ -1,6 +1,6 @@
 #pragma once
-// What an opened box holds: content items shown in its dialog and credited,
-// each with its own save, when the dialog closes.
+// What an opened box holds: content items, credited when the box is opened
+// and shown in its dialog until it closes.
 
 #include <string>
 #include <vector>
@@ -23,10 +23,13 @@ class obj_box_content : public parent_modal {
   std::string letter;  // "A"-"Z" for a letter
   int color = 0;       // the letter colour 0-4 of a letter
   void on_create() override { depth = -450; }
-  void on_destroy() override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };
+
+// Adds an item to the player's stocks within their limits (a power whose
+// stock is full pays its refund instead). It does not save.
+void credit_box_content(Game& g, const obj_box_content& item);
 
 obj_box_content* add_box_reward_cash(Game& g, double x, double y, int64_t amount);
 // A power drawn uniformly from the group: 0 bomb or spray, 1 raincloud or

@@ -61,11 +61,15 @@ void open_bingo_box(Game& g) {
 }
 }  // namespace
 
-void add_reward(Game& game, int type, int tier) {
-  auto* r = game.rt.create<obj_reward>(0, -500);
-  r->type = type;
-  r->tier = tier;
-  game.rewards_list.push_back(r->id);
+void add_reward(Game& game, int type, int tier) { add_rewards(game, type, tier, 1); }
+
+void add_rewards(Game& game, int type, int tier, int count) {
+  for (int i = 0; i < count; ++i) {
+    auto* r = game.rt.create<obj_reward>(0, -500);
+    r->type = type;
+    r->tier = tier;
+    game.rewards_list.push_back(r->id);
+  }
   update_rewards_list(game);
 }
 
@@ -81,9 +85,11 @@ void open_reward(Game& game, int pos) {
   if (pos < 0 || pos >= static_cast<int>(game.rewards_list.size())) return;
   InstanceId id = game.rewards_list[pos];
   game.rewards_list.erase(game.rewards_list.begin() + pos);
-  update_rewards_list(game);
   auto* reward = game.rt.find_as<obj_reward>(id);
-  if (!reward) return;
+  if (!reward) {
+    update_rewards_list(game);
+    return;
+  }
   game.rt.create<obj_reward_splash>(centre_x, centre_y)->type = reward->type;
   switch (reward->type) {
     case reward_type_prize_box:
@@ -100,6 +106,11 @@ void open_reward(Game& game, int pos) {
       break;
   }
   game.rt.destroy(reward);
+  // Credited only once every item is rolled (a bingo box reads the stocks as
+  // they were), and saved together with the shorter list: the box and its
+  // contents never part on disk. The dialog only shows what was credited.
+  for (auto* item : game.rt.all<obj_box_content>()) credit_box_content(game, *item);
+  update_rewards_list(game);
 }
 
 int daily_bonus_tier(int day) {

@@ -9,10 +9,13 @@ constexpr int reward_type_bingo_box = 3;
 // Creates a reward record of that type and tier at the end of rewards_list,
 // then renumbers and saves.
 void add_reward(Game& game, int type, int tier);
+// The same for `count` records at once, with one save for all of them.
+void add_rewards(Game& game, int type, int tier, int count);
 // Numbers the reward records by their place in the list, then saves.
 void update_rewards_list(Game& game);
-// Takes the reward at that place out of the list (saving the shorter list),
-// shows its dialog and rolls its contents; nothing for a place not in the list.
+// Takes the reward at that place out of the list, shows its dialog, rolls its
+// contents and credits them, then saves the shorter list and the credit as
+// one; nothing for a place not in the list.
 void open_reward(Game& game, int pos);
 // The daily bonus box for a streak day 1-7, and the day's toast.
 void give_daily_bonus(Game& game, int day);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/sound.h"
@@ -293,21 +294,19 @@ void obj_shop_buy::on_tap(double, double) {
     return;
   }
   play_sound(g, "sound_cash_earn");
-  if (is_power(g, s->type)) {
-    add_power(g, s->type, s->buying);
-    s->buying = 0;
-  } else {
-    // Each box is added, and so saved, on its own.
-    int reward_type = s->type == shop_bingo_box ? 3 : 1;
-    while (s->buying > 0) {
-      s->buying -= 1;
-      add_reward(g, reward_type, 0);
-    }
-  }
+  // The cash and the goods reach the disk in one save, so a crash keeps the
+  // whole purchase or none of it.
   g.cash -= s->total;
   s->total = 0;
-  // Saved with the cash taken, so a purchase never survives a crash for free.
-  secure_save(g);
+  int bought = std::exchange(s->buying, 0);
+  if (is_power(g, s->type)) {
+    add_power(g, s->type, bought);
+    secure_save(g);
+  } else {
+    // add_rewards makes the one save, with the cash already taken.
+    add_rewards(g, s->type == shop_bingo_box ? reward_type_bingo_box : reward_type_mystery_box, 0,
+                bought);
+  }
 }
 
 void obj_shop_buy::on_draw(Canvas& canvas) {

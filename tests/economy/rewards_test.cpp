@@ -1,6 +1,6 @@
-// Reward boxes: the odds of every box's contents, crediting with its limits
-// and saves, the rewards screen's tiles, single openings, the collect-all
-// sequence, and the daily bonus.
+// Reward boxes: the odds of every box's contents, crediting with its limits,
+// the rewards screen's tiles, single openings credited and saved at once, the
+// collect-all sequence, and the daily bonus.
 
 #include "economy/rewards.h"
 
@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "economy/box_content.h"
@@ -37,14 +38,16 @@ class RewardsTest : public testing::Test {
   void SetUp() override { kit.step(2); }
 
   // Opens a box of this type and tier and returns what it shows, then takes
-  // the dialog away without crediting anything.
+  // the dialog away and the credit back, so every roll meets the same stocks.
   std::vector<Item> roll(int type, int tier) {
     // The record goes straight into the list: only the opening saves.
     auto* r = kit.rt().create<obj_reward>(0, -500);
     r->type = type;
     r->tier = tier;
     g.rewards_list.push_back(r->id);
+    auto stocks = std::tuple(g.cash, g.tickets, g.power_count, g.inventory);
     open_reward(g, 0);
+    std::tie(g.cash, g.tickets, g.power_count, g.inventory) = stocks;
     std::vector<Item> out;
     for (auto* c : kit.all<obj_box_content>()) {
       out.push_back({c->type, c->amount, c->item, c->letter, c->color, c->x});
@@ -220,7 +223,7 @@ TEST_F(RewardsTest, BingoBoxGivesTheRarestLetters) {
   }
 }
 
-TEST_F(RewardsTest, CreditingRespectsLimitsAndSavesEachItem) {
+TEST_F(RewardsTest, CreditingRespectsLimits) {
   struct Case {
     const char* what;
     void (*make)(Game&);
@@ -244,24 +247,25 @@ TEST_F(RewardsTest, CreditingRespectsLimitsAndSavesEachItem) {
        0, 99, 9999999, 0, 99},
   };
   for (const Case& c : cases) {
-    // Each case restarts the game, so it takes the game afresh.
-    Game& g = kit.game();
     g.cash = c.cash_before;
     g.tickets = c.tickets_before;
     g.power_count[4] = g.power_count[5] = c.stock_before;
     c.make(g);
-    int power = kit.find<obj_box_content>()->item;
-    g.textbox = 1;
-    textbox_close(g);
+    auto* item = kit.find<obj_box_content>();
+    int power = item->item;
+    credit_box_content(g, *item);
     int64_t cash_after = c.cash_after >= 0 ? c.cash_after : power_refund(power);
     EXPECT_EQ(g.cash, cash_after) << c.what;
     EXPECT_EQ(g.tickets, c.tickets_after) << c.what;
     EXPECT_EQ(g.power_count[power], c.stock_after) << c.what;
+    // The item was credited when its box opened; closing the dialog only
+    // takes it away.
+    g.textbox = 1;
+    textbox_close(g);
     EXPECT_EQ(kit.all<obj_box_content>().size(), 0u);
-    kit.restart();
-    EXPECT_EQ(kit.game().cash, cash_after) << c.what << " was not saved";
-    EXPECT_EQ(kit.game().tickets, c.tickets_after) << c.what << " was not saved";
-    EXPECT_EQ(kit.game().power_count[power], c.stock_after) << c.what << " was not saved";
+    EXPECT_EQ(g.cash, cash_after) << c.what << " credited twice";
+    EXPECT_EQ(g.tickets, c.tickets_after) << c.what << " credited twice";
+    EXPECT_EQ(g.power_count[power], c.stock_after) << c.what << " credited twice";
   }
 }
 
@@ -270,10 +274,8 @@ TEST_F(RewardsTest, LettersGoToTheInventory) {
   auto* c = kit.find<obj_box_content>();
   EXPECT_EQ(c->letter, "H");
   EXPECT_EQ(c->color, 2);
-  textbox_close(g);
+  credit_box_content(g, *c);
   EXPECT_EQ(g.inventory[59], 1);
-  kit.restart();
-  EXPECT_EQ(kit.game().inventory[59], 1);
 }
 
 TEST_F(RewardsTest, TapOpensThatRewardAndCollectCredits) {
@@ -281,24 +283,34 @@ TEST_F(RewardsTest, TapOpensThatRewardAndCollectCredits) {
   add_reward(g, reward_type_daily_bonus, 4);
   add_reward(g, reward_type_prize_box, 1);
   kit.step();
+  std::vector<std::string> calls;
+  g.call_trace = &calls;
   kit.tap(tile(1)->x, tile(1)->y);
+  EXPECT_EQ(std::ranges::count(calls, "secure_save"), 1) << "one save for the box and its credit";
   EXPECT_EQ(g.textbox, 1);
   ASSERT_NE(kit.find<obj_reward_splash>(), nullptr);
   EXPECT_EQ(kit.find<obj_reward_splash>()->type, reward_type_daily_bonus);
   EXPECT_TRUE(drew_text(g.TXT_DAILY_BONUS));
   EXPECT_TRUE(drew_text("+ 2"));
   EXPECT_FALSE(drew_text("1/3")) << "a single opening shows no progress";
-  // The opened box left the list and the save at once.
+  // The opened box left the list and its contents were credited at once.
   ASSERT_EQ(g.rewards_list.size(), 2u);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(kit.rt().find_as<obj_reward>(g.rewards_list[i])->pos, i);
+  int64_t cash = 0;
+  for (auto* c : kit.all<obj_box_content>())
+    if (c->type == content_cash) cash = c->amount;
+  EXPECT_GE(cash, 20000);
+  EXPECT_EQ(g.cash, cash);
+  EXPECT_EQ(g.tickets, 2);
   // A tile under the dialog does nothing.
   kit.tap(tile(0)->x, tile(0)->y);
   EXPECT_EQ(g.rewards_list.size(), 2u);
 
-  int64_t cash = 0;
-  for (auto* c : kit.all<obj_box_content>())
-    if (c->type == content_cash) cash = c->amount;
+  calls.clear();
   press<obj_reward_collect>();
+  g.call_trace = nullptr;
+  EXPECT_EQ(std::ranges::count(calls, "secure_save"), 0) << "nothing is left to credit";
+  EXPECT_EQ(std::ranges::count(calls, "check_tutorial"), 1) << "the box held tickets";
   EXPECT_EQ(g.textbox, 0);
   EXPECT_EQ(g.cash, cash);
   EXPECT_EQ(g.tickets, 2);
@@ -348,10 +360,11 @@ TEST_F(RewardsTest, CollectAllRunsThroughNextAndClose) {
   kit.tap(all->x, all->y);
   EXPECT_EQ(last_sound(), "sound_button_menu");
   EXPECT_EQ(g.rewards_list.size(), 2u);
+  EXPECT_EQ(g.tickets, 1) << "the first box was credited as it opened";
   EXPECT_TRUE(drew_text("1/3"));
   EXPECT_EQ(kit.find<obj_reward_collect_next>()->button_title, g.TXT_NEXT);
   press<obj_reward_collect_next>();
-  EXPECT_EQ(g.tickets, 1) << "the first box was credited";
+  EXPECT_EQ(g.tickets, 2);
   EXPECT_EQ(g.textbox, 1);
   EXPECT_TRUE(drew_text("2/3"));
   EXPECT_EQ(kit.all<obj_box_content>().size(), 2u) << "the first box's items are gone";

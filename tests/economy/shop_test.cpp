@@ -161,7 +161,11 @@ TEST_F(ShopTest, BoughtBoxesJoinTheRewardsAndAreSaved) {
     enter({}, 100000);
     open_row(c.article);
     press<obj_shop_incr>(3);
+    std::vector<std::string> calls;
+    g.call_trace = &calls;
     press<obj_shop_buy>();
+    g.call_trace = nullptr;
+    EXPECT_EQ(std::ranges::count(calls, "secure_save"), 1) << "the boxes and the cash as one";
     EXPECT_EQ(g.cash, 100000 - 3 * shop_price(c.article));
     EXPECT_EQ(splash()->buying, 0);
     expected.insert(expected.end(), 3, c.reward_type);
