@@ -33,6 +33,18 @@ int open_regular(const std::string& path, int flags, bool follow_links, std::str
   return fd;
 }
 
+// All of the data, however the system splits the writes.
+bool write_all(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 // Everything left in the file; closes it.
 std::optional<std::string> read_all(int fd, std::string* error) {
   std::string out;
@@ -111,18 +123,15 @@ bool FileArea::rename(const std::string& from, const std::string& to) const {
 }
 
 std::optional<std::string> FileArea::read(const std::string& name, std::string* error) const {
-  std::string p = path(name);
-  if (p.empty()) {
-    if (error) *error = "unsafe file name '" + name + "'";
-    return std::nullopt;
-  }
-  struct stat st {};
-  int fd = open_regular(p, O_RDONLY, false, error, &st);
-  if (fd < 0) return std::nullopt;
-  return read_all(fd, error);
+  return read_checked(name, nullptr, error);
 }
 
 std::optional<std::string> FileArea::read_private(const std::string& name, Privacy* privacy,
+                                                  std::string* error) const {
+  return read_checked(name, privacy, error);
+}
+
+std::optional<std::string> FileArea::read_checked(const std::string& name, Privacy* privacy,
                                                   std::string* error) const {
   std::string p = path(name);
   if (p.empty()) {
@@ -132,11 +141,13 @@ std::optional<std::string> FileArea::read_private(const std::string& name, Priva
   struct stat st {};
   int fd = open_regular(p, O_RDONLY, false, error, &st);
   if (fd < 0) return std::nullopt;
-  *privacy = Privacy::owner_only;
-  if ((st.st_mode & 0077) != 0) {
-    // Tightened through the open file, so it is the very file that is read.
-    bool ours = st.st_uid == ::geteuid() && ::fchmod(fd, 0600) == 0;
-    *privacy = ours ? Privacy::tightened : Privacy::open_to_others;
+  if (privacy) {
+    *privacy = Privacy::owner_only;
+    if ((st.st_mode & 0077) != 0) {
+      // Tightened through the open file, so it is the very file that is read.
+      bool ours = st.st_uid == ::geteuid() && ::fchmod(fd, 0600) == 0;
+      *privacy = ours ? Privacy::tightened : Privacy::open_to_others;
+    }
   }
   return read_all(fd, error);
 }
@@ -174,16 +185,10 @@ bool FileArea::write_atomic(const std::string& name, const std::string& data, st
   ::unlink(temp.c_str());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return fail("cannot write " + temp);
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return fail("cannot write " + temp);
-    }
-    done += static_cast<size_t>(n);
+  if (!write_all(fd, data)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return fail("cannot write " + temp);
   }
   if (::fsync(fd) != 0) {
     ::close(fd);
@@ -216,17 +221,11 @@ bool FileArea::write(const std::string& name, const std::string& data, std::stri
     if (error) *error = "cannot write " + p + ": " + why;
     return false;
   }
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (error) *error = "cannot write " + p + ": " + std::strerror(errno);
-      ::close(fd);
-      ::unlink(p.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  if (!write_all(fd, data)) {
+    if (error) *error = "cannot write " + p + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(p.c_str());
+    return false;
   }
   ::close(fd);
   return true;

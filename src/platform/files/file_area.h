@@ -57,6 +57,10 @@ class FileArea {
   void warn_once(const std::string& text) const;
 
  private:
+  // Reads a name as a regular file; with `privacy`, also says (and mends)
+  // how open it was.
+  std::optional<std::string> read_checked(const std::string& name, Privacy* privacy,
+                                          std::string* error) const;
   std::string root_;
   std::shared_ptr<std::set<std::string>> warned_ = std::make_shared<std::set<std::string>>();
 };
