@@ -1,6 +1,10 @@
 #pragma once
 class Game;
 
+// Open bingo words per language: ten at the start, and a daily bonus adds
+// one only while a language has fewer.
+constexpr int max_bingo_words = 10;
+
 // Fills each language's bingo list with ten words drawn with today's date.
 void initialize_bingo(Game& game);
 

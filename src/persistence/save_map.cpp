@@ -4,42 +4,70 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 
 #include "core/game.h"
+#include "economy/bingo.h"
 #include "economy/collectible.h"
 #include "economy/reward.h"
+#include "economy/rewards.h"
+#include "levels/level_table.h"
 #include "progress/achievement.h"
 
 namespace {
-// A count read from a damaged or hostile cloud copy must not make the game
-// create records without end; no real player comes near this many.
-constexpr int max_saved_records = 100000;
 // The keys of every save, before the two per reward and one per bingo word.
 constexpr size_t fixed_save_keys = 473;
 
+// Every saved value is held to what the game itself can write, so a damaged
+// or hostile copy (the cloud one as much as save.dat) cannot hang, overflow
+// or slow the game.
+//
+// Counts the game only adds to (scores, moves, seconds, statistics, letter
+// stocks, completed words): far beyond any play, yet far enough below
+// 2^31 - 1 that the game may add to one, or add two, without overflow.
+constexpr int64_t max_saved_count = 1'000'000'000;
+// Unopened boxes: no rule caps them, but a thousand outlasts years of daily
+// bonuses plus the biggest purchase the cash allows (999 boxes), and every
+// record costs time in every frame.
+constexpr int max_saved_rewards = 1000;
+constexpr int medal_gold = 3;
+constexpr int max_reward_tier = 4;
+constexpr int max_days_in_a_row = 7;
+constexpr int max_tickets = 99;
+// A ticket is given each 15 trophy points, so the next one is due at most
+// 15 above the 150 points of all gold medals.
+constexpr int first_bonus_level = 15;
+constexpr int last_bonus_level = 3 * max_levels + 15;
+
 std::string key_of(const char* prefix, int i) { return prefix + std::to_string(i); }
 
-// A saved number as a whole number of the variable's type: a value that is
-// not finite gives the default, and one out of the type's range is clamped,
-// so no stored value can overflow a variable.
+// A saved number as a whole number within low ... high: a value that is not
+// finite gives the default, one beyond either end the nearer end.
 template <class T>
-T whole(const SaveMap& map, const std::string& key, T fallback) {
+T whole(const SaveMap& map, const std::string& key, T fallback, T low, T high) {
   double v = map_find_value_default(map, key, static_cast<double>(fallback));
   if (!std::isfinite(v)) return fallback;
-  // Beyond 2^53 doubles skip whole numbers; no saved count gets there.
-  constexpr double limit =
-      std::min(static_cast<double>(std::numeric_limits<T>::max()), 9007199254740992.0);
-  constexpr double low =
-      std::max(static_cast<double>(std::numeric_limits<T>::lowest()), -9007199254740992.0);
-  v = std::trunc(std::fmin(std::fmax(v, low), limit));
-  return static_cast<T>(v);
+  return static_cast<T>(
+      std::trunc(std::clamp(v, static_cast<double>(low), static_cast<double>(high))));
+}
+
+// A flag: 0 or 1.
+int flag(const SaveMap& map, const std::string& key, int fallback) {
+  return whole(map, key, fallback, 0, 1);
+}
+
+// One of the values the game knows (a language, a level); any other value,
+// which no build writes, gives the default rather than the nearest one.
+int choice(const SaveMap& map, const std::string& key, int fallback, bool (*known)(int)) {
+  int v =
+      whole(map, key, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return known(v) ? v : fallback;
 }
 
 template <class Arr>
-void load_array(const SaveMap& map, const char* prefix, int from, int to, Arr& out) {
+void load_array(const SaveMap& map, const char* prefix, int from, int to, Arr& out,
+                typename Arr::value_type high) {
   using T = typename Arr::value_type;
-  for (int i = from; i <= to; ++i) out[i] = whole<T>(map, key_of(prefix, i), T{0});
+  for (int i = from; i <= to; ++i) out[i] = whole<T>(map, key_of(prefix, i), T{0}, T{0}, high);
 }
 
 template <class Arr>
@@ -76,50 +104,60 @@ void load(Game& g, const SaveMap& m, bool with_language) {
     g.datetime = string_to_datetime(*date);
   else
     g.datetime = g.plat.clock->now();
-  if (with_language) g.language = whole(m, "Language", 0);
-  g.sound = whole(m, "Sound", 1);
-  g.cash = whole<int64_t>(m, "Cash", 0);
-  g.next_bonus_level = whole(m, "NextBonus", 15);
-  g.highscore_freemode = whole<int64_t>(m, "ScoreFreeMode", 0);
-  g.highscore_junior = whole<int64_t>(m, "ScoreJunior", 0);
-  g.current_level = whole(m, "CurrentLevel", 1);
-  g.auto_login = whole(m, "AutoLogin", 0);
-  g.upload_highscore = whole(m, "UploadHighscore", 0);
-  g.days_in_a_row = whole(m, "DaysInARow", 0);
-  g.tickets = whole(m, "Tickets", 0);
-  g.refresh_words = whole(m, "RefreshWords", 0);
+  if (with_language)
+    g.language = choice(m, "Language", 0, [](int v) { return v >= 0 && v < max_languages; });
+  g.sound = flag(m, "Sound", 1);
+  g.cash = whole<int64_t>(m, "Cash", 0, 0, g.max_cash);
+  g.next_bonus_level =
+      whole(m, "NextBonus", first_bonus_level, first_bonus_level, last_bonus_level);
+  g.highscore_freemode = whole<int64_t>(m, "ScoreFreeMode", 0, 0, max_saved_count);
+  g.highscore_junior = whole<int64_t>(m, "ScoreJunior", 0, 0, max_saved_count);
+  g.current_level = choice(m, "CurrentLevel", 1, [](int v) {
+    return (v >= 1 && v <= max_levels) || (v >= junior_mode && v <= bonus_level);
+  });
+  g.auto_login = flag(m, "AutoLogin", 0);
+  g.upload_highscore = flag(m, "UploadHighscore", 0);
+  g.days_in_a_row = whole(m, "DaysInARow", 0, 0, max_days_in_a_row);
+  g.tickets = whole(m, "Tickets", 0, 0, max_tickets);
+  // One refresh per daily bonus.
+  g.refresh_words = flag(m, "RefreshWords", 0);
 
   // The game's own counts, not the map's "Num..." keys, decide which
   // indices are read.
-  load_array(m, "Trophy_", 1, max_levels, g.level_cleared);
-  load_array(m, "Score_", 1, max_levels, g.level_highscore);
-  load_array(m, "Moves_", 1, max_levels, g.level_moves);
-  load_array(m, "Time_", 1, max_levels, g.level_time);
-  load_array(m, "NoPower_", 1, max_levels, g.level_no_power);
-  load_array(m, "Power_", 0, max_power_kinds - 1, g.power_count);
-  load_array(m, "PowerUnlocked_", 0, max_power_kinds - 1, g.power_unlocked);
+  load_array(m, "Trophy_", 1, max_levels, g.level_cleared, medal_gold);
+  load_array(m, "Score_", 1, max_levels, g.level_highscore, max_saved_count);
+  load_array(m, "Moves_", 1, max_levels, g.level_moves, max_saved_count);
+  load_array(m, "Time_", 1, max_levels, g.level_time, max_saved_count);
+  load_array(m, "NoPower_", 1, max_levels, g.level_no_power, 1);
+  load_array(m, "Power_", 0, max_power_kinds - 1, g.power_count, g.max_powers);
+  load_array(m, "PowerUnlocked_", 0, max_power_kinds - 1, g.power_unlocked, 1);
 
-  g.trophy_points = whole(m, "TrophyPoints", 0);
-  g.words_created = whole<int64_t>(m, "WordsCreated", 0);
-  g.words_10_letters = whole<int64_t>(m, "Words10Letters", 0);
-  g.words_color = whole<int64_t>(m, "ColorBonus", 0);
-  g.no_power = whole(m, "WordsNoPower", 0);
-  g.locks_unlocked = whole<int64_t>(m, "LocksUnlocked", 0);
-  g.allornothing = whole<int64_t>(m, "AllOrNothing", 0);
-  g.completebingo = whole<int64_t>(m, "CompleteBingo", 0);
-  for (int t : gold_level_types) g.gold_by_type[t] = whole(m, key_of("GoldByType_", t), 0);
+  g.trophy_points = whole(m, "TrophyPoints", 0, 0, medal_gold * max_levels);
+  g.words_created = whole<int64_t>(m, "WordsCreated", 0, 0, max_saved_count);
+  g.words_10_letters = whole<int64_t>(m, "Words10Letters", 0, 0, max_saved_count);
+  g.words_color = whole<int64_t>(m, "ColorBonus", 0, 0, max_saved_count);
+  g.no_power = whole(m, "WordsNoPower", 0, 0, max_levels);
+  g.locks_unlocked = whole<int64_t>(m, "LocksUnlocked", 0, 0, max_saved_count);
+  g.allornothing = whole<int64_t>(m, "AllOrNothing", 0, 0, max_saved_count);
+  g.completebingo = whole<int64_t>(m, "CompleteBingo", 0, 0, max_saved_count);
+  for (int t : gold_level_types)
+    g.gold_by_type[t] = whole(m, key_of("GoldByType_", t), 0, 0, max_levels);
 
-  int rewards = std::min(whole(m, "NumRewards", 0), max_saved_records);
+  int rewards = whole(m, "NumRewards", 0, 0, max_saved_rewards);
   for (int i = 0; i < rewards; ++i) {
     auto* r = rt.create<obj_reward>(0, -500);
-    r->type = whole(m, key_of("Type_", i), 0);
-    r->tier = whole(m, key_of("Tier_", i), 0);
+    r->type = choice(m, key_of("Type_", i), reward_type_prize_box, [](int v) {
+      return v >= reward_type_prize_box && v <= reward_type_bingo_box;
+    });
+    // Mystery and bingo boxes have no tiers.
+    bool tiered = r->type == reward_type_prize_box || r->type == reward_type_daily_bonus;
+    r->tier = whole(m, key_of("Tier_", i), 0, 0, tiered ? max_reward_tier : 0);
     r->pos = i;
     g.rewards_list.push_back(r->id);
   }
   for (int j = 0; j < max_languages; ++j) {
-    g.bingo_words[j] = whole(m, key_of("BingoWords_", j), 0);
-    int words = std::min(whole(m, key_of("NumBingo_", j), 0), max_saved_records);
+    g.bingo_words[j] = whole(m, key_of("BingoWords_", j), 0, 0, static_cast<int>(max_saved_count));
+    int words = whole(m, key_of("NumBingo_", j), 0, 0, max_bingo_words);
     std::string prefix = "Bingo_" + std::to_string(j) + "_";
     for (int i = 0; i < words; ++i) {
       auto* c = rt.create<obj_collectible>(0, -500);
@@ -130,9 +168,10 @@ void load(Game& g, const SaveMap& m, bool with_language) {
     }
   }
 
-  load_array(m, "Item_", 0, max_item_kinds - 1, g.inventory);
-  for (auto* a : records<obj_achievement>(rt)) a->ach = whole(m, key_of("Ach_", a->pos), -1);
-  load_array(m, "Tutorial_", 0, max_tutorial_kinds - 1, g.tutorial);
+  load_array(m, "Item_", 0, max_item_kinds - 1, g.inventory, static_cast<int>(max_saved_count));
+  for (auto* a : records<obj_achievement>(rt))
+    a->ach = whole(m, key_of("Ach_", a->pos), -1, -1, static_cast<int>(a->tier.size()) - 1);
+  load_array(m, "Tutorial_", 0, max_tutorial_kinds - 1, g.tutorial, 1);
 }
 }  // namespace
 

@@ -232,4 +232,49 @@ TEST(SaveFile, AMalformedKeyVariableIsReportedAndTheInstallKeyUsed) {
   }
 }
 
+// A link planted in the save folder is never written through, nor read: the
+// game's files are its own plain files. `real` is the folder's own file moved
+// out to be the link's target (none: a stranger's file); `kept` is where the
+// link itself ends up (none: removed).
+TEST(SaveFile, LinksInTheSaveFolderAreNeitherFollowedNorWrittenThrough) {
+  struct Case {
+    const char* link;
+    const char* real;
+    const char* kept;
+  };
+  for (Case c : {Case{"save.dat.tmp", nullptr, nullptr}, Case{"save.key.tmp", "save.key", nullptr},
+                 Case{"save.dat", "save.dat", "save.dat.unreadable-20260101-120000"},
+                 Case{"save.key", "save.key", "save.key.unreadable"}}) {
+    SCOPED_TRACE(c.link);
+    TempDir dir, elsewhere;
+    save_cash(dir.path(), 500);
+    const std::string outside = elsewhere.file("target");
+    if (c.real)
+      std::filesystem::rename(dir.file(c.real), outside);
+    else
+      ASSERT_TRUE(FileArea(elsewhere.path()).write("target", "a stranger's file", nullptr));
+    const std::string before = read_file(outside);
+    std::filesystem::create_symlink(outside, dir.file(c.link));
+
+    CaptureStderr();
+    {
+      Kit kit(KitOptions{.data_dir = dir.path()});
+      kit.step();
+      if (c.real) {
+        EXPECT_EQ(kit.game().cash, 0) << "nothing is read through the link";
+      }
+      kit.game().cash = 40;
+      secure_save(kit.game());
+    }
+    GetCapturedStderr();
+
+    EXPECT_TRUE(read_file(outside) == before) << "the file the link points to was changed";
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file(c.link)));
+    if (c.kept) {
+      EXPECT_TRUE(std::filesystem::is_symlink(dir.file(c.kept))) << "the link itself is kept";
+    }
+    EXPECT_EQ(saved_cash(dir.path()), 40) << "a plain save took its place";
+  }
+}
+
 }  // namespace

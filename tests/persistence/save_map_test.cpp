@@ -308,24 +308,110 @@ TEST(SaveMap, DateTimeTextsAsTheLoadReadsThem) {
   }
 }
 
-TEST(SaveMap, OutlandishNumbersLoadWithinTheirVariables) {
-  Bare b;
-  SaveMap m;
-  m.set("Cash", 1e300);
-  m.set("Tickets", -1e300);
-  m.set("Sound", std::nan(""));
-  m.set("Trophy_1", 2.75);
-  m.set("NumRewards", -4);
-  m.set("NumBingo_0", 1e12);  // bounded, so a hostile copy cannot stall the game
-  m.set("Language", "1");     // a text where a number belongs: the default
-  load_from_map(b.g(), m);
-  EXPECT_EQ(b.g().cash, 9007199254740992);
-  EXPECT_EQ(b.g().tickets, std::numeric_limits<int>::min());
-  EXPECT_EQ(b.g().sound, 1);
-  EXPECT_EQ(b.g().level_cleared[1], 2);
-  EXPECT_TRUE(b.g().rewards_list.empty());
-  EXPECT_LE(b.g().bingo_list[0].size(), 100000u);
-  EXPECT_EQ(b.g().language, 0);
+// Values no build writes, as a damaged or hostile copy (save.dat or the
+// cloud one) may hold them, and what the load makes of each: what the game
+// itself could have written. Checked by the value the next save writes.
+TEST(SaveMap, HostileValuesLoadAsValuesTheGameCouldHaveWritten) {
+  // A number, or a text where a number belongs.
+  struct Stored {
+    Stored(double d) : value(d) {}
+    Stored(std::string s) : value(std::move(s)) {}
+    MapValue value;
+  };
+  struct Case {
+    const char* key;
+    Stored stored;
+    double want;
+    std::vector<std::pair<const char*, double>> also = {};
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"Trophy_1", 2147483647.0, 3},
+      {"Trophy_2", -5, 0},
+      {"Trophy_3", 2.75, 2},
+      {"Score_4", -100, 0},
+      {"Score_5", 1e300, 1e9},
+      {"Moves_6", -1, 0},
+      {"Time_7", -1e12, 0},
+      {"NoPower_8", 7, 1},
+      {"Cash", -50, 0},
+      {"Cash", 1e12, 9999999},
+      {"Tickets", -3, 0},
+      {"Tickets", 500, 99},
+      {"Tickets", -1e300, 0},
+      {"Power_2", -7, 0},
+      {"Power_3", 1000, 99},
+      {"PowerUnlocked_4", 2, 1},
+      {"Item_10", -4, 0},
+      {"Item_11", 1e15, 1e9},
+      {"NextBonus", -2147483648.0, 15},
+      {"NextBonus", 1e9, 165},
+      {"DaysInARow", 40, 7},
+      {"DaysInARow", -1, 0},
+      {"RefreshWords", -1, 0},
+      {"RefreshWords", 5, 1},
+      {"CurrentLevel", 51, 1},
+      {"CurrentLevel", -4, 1},
+      {"CurrentLevel", 0, 1},
+      {"CurrentLevel", -3, -3},
+      {"Language", 7, 0},
+      {"Language", -1, 0},
+      {"Language", std::string("1"), 0},
+      {"Sound", 3, 1},
+      {"Sound", -2, 0},
+      {"Sound", nan, 1},
+      {"AutoLogin", -1, 0},
+      {"UploadHighscore", 9, 1},
+      {"ScoreFreeMode", -1, 0},
+      {"ScoreJunior", 1e20, 1e9},
+      {"TrophyPoints", 1e9, 150},
+      {"WordsNoPower", 400, 50},
+      {"GoldByType_1", -1, 0},
+      {"GoldByType_9", 80, 50},
+      {"WordsCreated", -1, 0},
+      {"Words10Letters", 1e18, 1e9},
+      {"ColorBonus", -1, 0},
+      {"LocksUnlocked", -1, 0},
+      {"AllOrNothing", -1, 0},
+      {"CompleteBingo", -1, 0},
+      {"BingoWords_0", -2, 0},
+      {"BingoWords_1", 3e9, 1e9},
+      {"Ach_3", 99, 3},
+      {"Ach_4", -9, -1},
+      {"Tutorial_5", 4, 1},
+      {"Tutorial_6", -4, 0},
+      // Record counts: at most 1000 rewards and ten bingo words a language.
+      {"NumRewards", 1e5, 1000},
+      {"NumRewards", -4, 0},
+      {"NumBingo_0", 500, 10},
+      {"NumBingo_1", 1e12, 10},
+      {"Type_0", 9, 0, {{"NumRewards", 1}}},
+      {"Type_0", -1, 0, {{"NumRewards", 1}}},
+      {"Tier_0", 7, 4, {{"NumRewards", 1}}},
+      {"Tier_0", -2, 0, {{"NumRewards", 1}}},
+      {"Tier_0", 3, 0, {{"NumRewards", 1}, {"Type_0", 1}}},  // a mystery box has no tiers
+      {"Tier_0", 3, 3, {{"NumRewards", 1}, {"Type_0", 2}}},
+  };
+  for (bool with_language : {true, false}) {
+    Bare b;
+    for (const Case& c : cases) {
+      SaveMap m;
+      if (const double* d = std::get_if<double>(&c.stored.value))
+        m.set(c.key, *d);
+      else
+        m.set(c.key, std::get<std::string>(c.stored.value));
+      for (auto [key, value] : c.also) m.set(key, value);
+      if (with_language)
+        load_from_map(b.g(), m);
+      else
+        load_from_map_no_lang(b.g(), m);
+      SaveMap saved = save_build_map(b.g());
+      const MapValue want = c.want;
+      EXPECT_EQ(show(saved.find(c.key)), show(&want))
+          << c.key << " stored as " << show(&c.stored.value) << ", loader with language "
+          << with_language;
+    }
+  }
 }
 
 TEST(SaveMap, FindValueDefault) {

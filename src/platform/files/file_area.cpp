@@ -5,21 +5,84 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
-namespace fs = std::filesystem;
+namespace {
+// Opens a file only when it is a regular file, without ever waiting:
+// O_NONBLOCK lets a FIFO with nobody at the other end open at once, and the
+// fstat then turns it away, as it does a device or a folder. Unless links
+// are followed, a symbolic link in the name's place is refused.
+int open_regular(const std::string& path, int flags, bool follow_links, std::string* error,
+                 struct stat* st, mode_t mode = 0) {
+  if (!follow_links) flags |= O_NOFOLLOW;
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+  if (fd < 0) {
+    if (error)
+      *error = errno == ELOOP && !follow_links ? "it is a symbolic link, not a file"
+                                               : std::strerror(errno);
+    return -1;
+  }
+  if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    if (error) *error = "it is not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// All of the data, however the system splits the writes.
+bool write_all(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Everything left in the file; closes it.
+std::optional<std::string> read_all(int fd, std::string* error) {
+  std::string out;
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (error) *error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+}  // namespace
 
 bool FileArea::ensure_root(std::string* error) const {
-  std::error_code ec;
-  fs::create_directories(root_, ec);
-  if (ec) {
-    if (error) *error = "cannot create " + root_ + ": " + ec.message();
+  if (root_.empty()) {
+    if (error) *error = "there is no folder for the game's files";
     return false;
   }
-  ::chmod(root_.c_str(), 0700);
+  // Every missing folder on the way is made owner-only. One that exists is
+  // left as it is: it may be shared (a sticky /tmp-like folder) and its mode
+  // is its owner's business.
+  for (size_t i = 1; i <= root_.size(); ++i) {
+    if (i < root_.size() && root_[i] != '/') continue;
+    std::string folder = root_.substr(0, i);
+    if (::mkdir(folder.c_str(), 0700) == 0) continue;
+    int why = errno;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    if (error) *error = "cannot create " + folder + ": " + std::strerror(why);
+    return false;
+  }
   return true;
 }
 
@@ -59,10 +122,34 @@ bool FileArea::rename(const std::string& from, const std::string& to) const {
   return !a.empty() && !b.empty() && ::rename(a.c_str(), b.c_str()) == 0;
 }
 
-std::optional<std::string> FileArea::read(const std::string& name) const {
+std::optional<std::string> FileArea::read(const std::string& name, std::string* error) const {
+  return read_checked(name, nullptr, error);
+}
+
+std::optional<std::string> FileArea::read_private(const std::string& name, Privacy* privacy,
+                                                  std::string* error) const {
+  return read_checked(name, privacy, error);
+}
+
+std::optional<std::string> FileArea::read_checked(const std::string& name, Privacy* privacy,
+                                                  std::string* error) const {
   std::string p = path(name);
-  if (p.empty()) return std::nullopt;
-  return read_whole_file(p);
+  if (p.empty()) {
+    if (error) *error = "unsafe file name '" + name + "'";
+    return std::nullopt;
+  }
+  struct stat st {};
+  int fd = open_regular(p, O_RDONLY, false, error, &st);
+  if (fd < 0) return std::nullopt;
+  if (privacy) {
+    *privacy = Privacy::owner_only;
+    if ((st.st_mode & 0077) != 0) {
+      // Tightened through the open file, so it is the very file that is read.
+      bool ours = st.st_uid == ::geteuid() && ::fchmod(fd, 0600) == 0;
+      *privacy = ours ? Privacy::tightened : Privacy::open_to_others;
+    }
+  }
+  return read_all(fd, error);
 }
 
 std::optional<std::vector<std::string>> FileArea::read_lines(const std::string& name) const {
@@ -93,18 +180,15 @@ bool FileArea::write_atomic(const std::string& name, const std::string& data, st
     return fail("unsafe file name '" + name + "'");
   }
   std::string temp = target + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  // A stale temporary, or a link planted under its name, goes first (unlink
+  // never follows a link); the new one must then be ours alone.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return fail("cannot write " + temp);
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return fail("cannot write " + temp);
-    }
-    done += static_cast<size_t>(n);
+  if (!write_all(fd, data)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return fail("cannot write " + temp);
   }
   if (::fsync(fd) != 0) {
     ::close(fd);
@@ -130,15 +214,25 @@ bool FileArea::write(const std::string& name, const std::string& data, std::stri
     if (error) *error = "unsafe file name '" + name + "'";
     return false;
   }
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), static_cast<std::streamsize>(data.size()));
-  out.close();
-  if (!out) {
-    if (error) *error = "cannot write " + p;
+  struct stat st {};
+  std::string why;
+  int fd = open_regular(p, O_WRONLY | O_CREAT | O_TRUNC, false, &why, &st, 0666);
+  if (fd < 0) {
+    if (error) *error = "cannot write " + p + ": " + why;
+    return false;
+  }
+  if (!write_all(fd, data)) {
+    if (error) *error = "cannot write " + p + ": " + std::strerror(errno);
+    ::close(fd);
     ::unlink(p.c_str());
     return false;
   }
+  ::close(fd);
   return true;
+}
+
+void FileArea::warn_once(const std::string& text) const {
+  if (warned_->insert(text).second) std::fprintf(stderr, "glyphfall: %s\n", text.c_str());
 }
 
 std::optional<std::string> read_whole_file(const std::string& path) {
@@ -150,6 +244,13 @@ std::optional<std::string> read_whole_file(const std::string& path) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::optional<std::string> read_regular_file(const std::string& path) {
+  struct stat st {};
+  int fd = open_regular(path, O_RDONLY, true, nullptr, &st);
+  if (fd < 0) return std::nullopt;
+  return read_all(fd, nullptr);
 }
 
 bool file_exists(const std::string& path) {

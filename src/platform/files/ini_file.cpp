@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/files/file_area.h"
+
 namespace {
 struct Target {
   const std::string* section;
@@ -23,8 +25,12 @@ int on_value(void* user, const char* section, const char* name, const char* valu
 bool read_ini_section(const std::string& path, const std::string& section,
                       std::map<std::string, std::string>* out) {
   out->clear();
+  // Read whole through a checked open first, so a FIFO or device in the
+  // file's place counts as unreadable instead of stalling the start.
+  auto text = read_regular_file(path);
+  if (!text) return false;
   Target t{&section, out};
   // A parse error on one line leaves the other lines read; only a file that
-  // cannot be opened counts as a failure.
-  return ini_parse(path.c_str(), on_value, &t) >= 0;
+  // cannot be read counts as a failure.
+  return ini_parse_string(text->c_str(), on_value, &t) >= 0;
 }

@@ -48,6 +48,22 @@ std::optional<SaveKey> make_key_file(const FileArea& area, std::string* error) {
   }
   return key;
 }
+
+// The key in "save.key", or nothing when that is not a plain file holding a
+// key. A key others could read still opens the player's save, so it is used,
+// with one warning per run.
+std::optional<SaveKey> read_key_file(const FileArea& area) {
+  Privacy privacy = Privacy::owner_only;
+  auto text = area.read_private(save_key_file, &privacy);
+  if (!text) return std::nullopt;
+  if (privacy == Privacy::tightened)
+    area.warn_once("save.key could be read by other users; it is owner-only (0600) now");
+  if (privacy == Privacy::open_to_others)
+    area.warn_once(
+        "save.key can be read by other users and belongs to another user; make it owner-only "
+        "(chmod 600)");
+  return parse_save_key(trim(*text));
+}
 }  // namespace
 
 std::optional<SaveKey> parse_save_key(std::string_view hex) {
@@ -71,14 +87,11 @@ std::optional<SaveKey> save_key(const FileArea& area, std::string* error) {
   if (!crypto_ready(error)) return std::nullopt;
   if (const char* env = std::getenv(save_key_variable); env && *env) {
     if (auto key = parse_save_key(trim(env))) return key;
-    std::fprintf(stderr,
-                 "glyphfall: %s is not 64 hexadecimal digits; using the key kept in the save "
-                 "folder instead\n",
-                 save_key_variable);
+    area.warn_once(std::string(save_key_variable) +
+                   " is not 64 hexadecimal digits; using the key kept in the save folder instead");
   }
   if (name_taken(area, save_key_file)) {
-    if (auto text = area.read(save_key_file))
-      if (auto key = parse_save_key(trim(*text))) return key;
+    if (auto key = read_key_file(area)) return key;
     // A key file we cannot use is kept for whoever wants to recover it.
     std::string why;
     auto kept = keep_file_aside(area, save_key_file, "save.key.unreadable", &why);
@@ -138,9 +151,10 @@ bool open_sealed_map(std::string_view sealed, const SaveKey& key, KeyValueMap* o
 SecureRead read_secure_map(const FileArea& area, const std::string& name, KeyValueMap* out,
                            std::string* error) {
   if (!name_taken(area, name)) return SecureRead::missing;
-  auto bytes = area.read(name);
+  std::string why;
+  auto bytes = area.read(name, &why);
   if (!bytes) {
-    if (error) *error = "it cannot be opened";
+    if (error) *error = "it cannot be opened: " + why;
     return SecureRead::unreadable;
   }
   auto key = save_key(area, error);
