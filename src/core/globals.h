@@ -20,6 +20,8 @@ constexpr int max_power_kinds = 10;
 constexpr int max_item_kinds = 130;
 constexpr int max_tutorial_kinds = 21;
 constexpr int max_languages = 2;
+// Bonus-level tickets a player can hold.
+constexpr int max_tickets = 99;
 
 template <size_t N>
 using LevelArray = std::array<int64_t, N + 1>;  // index 0 unused

@@ -8,7 +8,6 @@
 #include "wordplay/letters.h"
 
 namespace {
-constexpr int max_tickets = 99;
 constexpr int letters_per_color = 26;
 
 obj_box_content* make(Game& g, double x, double y, int type) {

@@ -64,7 +64,7 @@ void open_bingo_box(Game& g) {
 void add_reward(Game& game, int type, int tier) { add_rewards(game, type, tier, 1); }
 
 void add_rewards(Game& game, int type, int tier, int count) {
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && game.rewards_list.size() < max_rewards; ++i) {
     auto* r = game.rt.create<obj_reward>(0, -500);
     r->type = type;
     r->tier = tier;

@@ -5,11 +5,16 @@ constexpr int reward_type_prize_box = 0;
 constexpr int reward_type_mystery_box = 1;
 constexpr int reward_type_daily_bonus = 2;
 constexpr int reward_type_bingo_box = 3;
+// Unopened boxes a player can hold: years of daily bonuses and big purchases
+// fit, while every record costs time in every frame. The shop sells no box
+// beyond it, and a save never loads more.
+constexpr int max_rewards = 1000;
 
 // Creates a reward record of that type and tier at the end of rewards_list,
 // then renumbers and saves.
 void add_reward(Game& game, int type, int tier);
-// The same for `count` records at once, with one save for all of them.
+// The same for `count` records at once, with one save for all of them; boxes
+// beyond max_rewards are not added.
 void add_rewards(Game& game, int type, int tier, int count);
 // Numbers the reward records by their place in the list, then saves.
 void update_rewards_list(Game& game);

@@ -274,7 +274,10 @@ void obj_shop_incr::on_tap(double, double) {
   if (g.textbox != 0 || !s) return;
   int64_t price = shop_price(s->type);
   bool allowed = price > 0 && price * (s->buying + 1) <= g.cash;
-  if (is_power(g, s->type)) allowed = allowed && g.power_count[s->type] + s->buying < g.max_powers;
+  if (is_power(g, s->type))
+    allowed = allowed && g.power_count[s->type] + s->buying < g.max_powers;
+  else
+    allowed = allowed && static_cast<int>(g.rewards_list.size()) + s->buying < max_rewards;
   if (!allowed) {
     play_sound(g, sound_button_scroll_stop_b);
     return;

@@ -32,7 +32,7 @@ int get_lock_points(Game& g, int n) {
 
 void ticket_step(Game& g) {
   if (g.trophy_points < g.next_bonus_level) return;
-  g.tickets = std::min(g.tickets + 1, 99);
+  g.tickets = std::min(g.tickets + 1, max_tickets);
   while (g.next_bonus_level <= g.trophy_points) g.next_bonus_level += 15;
   if (g.tutorial[tutorial_first_ticket] == 0) {
     g.tutorial[tutorial_first_ticket] = 1;

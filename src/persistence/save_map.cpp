@@ -25,14 +25,9 @@ constexpr size_t fixed_save_keys = 473;
 // stocks, completed words): far beyond any play, yet far enough below
 // 2^31 - 1 that the game may add to one, or add two, without overflow.
 constexpr int64_t max_saved_count = 1'000'000'000;
-// Unopened boxes: no rule caps them, but a thousand outlasts years of daily
-// bonuses plus the biggest purchase the cash allows (999 boxes), and every
-// record costs time in every frame.
-constexpr int max_saved_rewards = 1000;
 constexpr int medal_gold = 3;
 constexpr int max_reward_tier = 4;
 constexpr int max_days_in_a_row = 7;
-constexpr int max_tickets = 99;
 // A ticket is given each 15 trophy points, so the next one is due at most
 // 15 above the 150 points of all gold medals.
 constexpr int first_bonus_level = 15;
@@ -143,7 +138,7 @@ void load(Game& g, const SaveMap& m, bool with_language) {
   for (int t : gold_level_types)
     g.gold_by_type[t] = whole(m, key_of("GoldByType_", t), 0, 0, max_levels);
 
-  int rewards = whole(m, "NumRewards", 0, 0, max_saved_rewards);
+  int rewards = whole(m, "NumRewards", 0, 0, max_rewards);
   for (int i = 0; i < rewards; ++i) {
     auto* r = rt.create<obj_reward>(0, -500);
     r->type = choice(m, key_of("Type_", i), reward_type_prize_box, [](int v) {

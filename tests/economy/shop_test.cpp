@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/reward.h"
+#include "economy/rewards.h"
 #include "kit/level_fixture.h"
 #include "powers/powers.h"
 
@@ -110,11 +111,21 @@ TEST_F(ShopTest, PlusStopsAtCashAndAtTheStockLimit) {
   open_row(power_bomb);
   press<obj_shop_incr>(5);
   EXPECT_EQ(splash()->buying, 2) << "the stock may reach 99 but no more";
-  // Boxes have no limit but the cash.
+  // Boxes have no limit but the cash, up to the most boxes a save holds.
   press<obj_shop_close>();
   open_row(shop_mystery_box);
   press<obj_shop_incr>(100);
   EXPECT_EQ(splash()->buying, 100);
+  press<obj_shop_close>();
+  add_rewards(g, reward_type_mystery_box, 0,
+              max_rewards - 2 - static_cast<int>(g.rewards_list.size()));
+  open_row(shop_mystery_box);
+  press<obj_shop_incr>(5);
+  EXPECT_EQ(splash()->buying, 2) << "no box beyond what a save can hold";
+  press<obj_shop_buy>();
+  kit.restart();
+  EXPECT_EQ(kit.game().rewards_list.size(), static_cast<size_t>(max_rewards))
+      << "every box bought comes back";
 }
 
 TEST_F(ShopTest, MinusStopsAtZero) {
