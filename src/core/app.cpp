@@ -74,6 +74,14 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   return cfg;
 }
 
+// A second run on a data folder would break the first one's files: it
+// leaves at once, having written nothing.
+bool folder_in_use(const Game& game, const std::string& data_dir) {
+  if (!game.data_folder_busy()) return false;
+  std::fprintf(stderr, "glyphfall: already running with the data folder %s\n", data_dir.c_str());
+  return true;
+}
+
 int run_headless(const CommandLine& cl) {
   InputScript script;
   if (!load_script(cl, &script)) return 2;
@@ -83,6 +91,7 @@ int run_headless(const CommandLine& cl) {
   int rc = 0;
   {
     Game game(config_from(cl, data_dir));
+    if (folder_in_use(game, data_dir)) return exit_folder_in_use;
     game.start();
     int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
     for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
@@ -110,6 +119,7 @@ int run_windowed(const CommandLine& cl) {
   if (!load_script(cl, &script)) return 2;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
   Game game(config_from(cl, data_dir));
+  if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
   if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
     game.plat.audio = std::move(audio);
