@@ -61,7 +61,8 @@ void choose_language(Game& g, int language, const std::string& code) {
         // Nothing says the archive is bad: it stays for the next try.
         std::fprintf(stderr, "glyphfall: dictionary: cannot read %s\n", why.c_str());
         g.text_answer = 3;
-        textbox_open(g, g.TXT_ERROR, textbox_ok, "ERROR: " + dictionary_archive_name(code));
+        textbox_open(g, g.TXT_ERROR, textbox_ok,
+                     "ERROR: " + dictionary_archive_name(code) + " cannot be read");
         break;
     }
   } else {

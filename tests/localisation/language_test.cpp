@@ -9,6 +9,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -373,6 +374,37 @@ TEST_F(LanguageScreen, UnreadableArchiveOnTheDeviceIsRemovedAndOfferedAgain) {
   kit->tap(540, norsk_y);
   EXPECT_EQ(g.downloading, 1);
   ASSERT_TRUE(run_until(*kit, [&] { return g.downloading == 0; }));
+}
+
+// An archive that is fine but cannot be read just now (here the process has
+// no file handle left) stays on the device, and the language stays; the
+// next choice reads it.
+TEST_F(LanguageScreen, AnArchiveThatCannotBeReadNowIsKept) {
+  auto kit = open_screen(true);
+  Game& g = kit->game();
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+  rlimit none_left = old;
+  int lowest_free = ::dup(0);
+  ::close(lowest_free);
+  none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none_left), 0);
+  choose_language(g, 1, "no-NB");  // as the item's tap does
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+  EXPECT_EQ(g.language, 0);
+  EXPECT_EQ(g.loading, 0);
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_ERROR);
+  EXPECT_EQ(open_dialog(*kit)->msg_text, "ERROR: words-no-NB.zip cannot be read");
+  EXPECT_TRUE(in_area(*kit, no_archive)) << "the archive is kept";
+  EXPECT_FALSE(in_area(*kit, no_text));
+  tap_ok(*kit);
+  EXPECT_EQ(open_dialog(*kit), nullptr);
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1) << "nothing to download";
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.language, 1);
+  ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 1);
 }
 
 // The count line is read with checked arithmetic: a count too large for 64
