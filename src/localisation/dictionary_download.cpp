@@ -71,7 +71,7 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
   // What arrived must be a readable word list before it counts as a download.
   std::string code = code_of_archive(body);
   WordFile check;
-  std::string why = "no archive named";
+  std::string why = "the result names no archive";
   bool good = !code.empty() && open_word_file(g, code, &check, &why) == WordFileOpen::ok;
   textbox_close(g);
   if (!good) {

@@ -23,7 +23,6 @@ class FolderLock {
   // it is taken.
   Result take(const std::string& folder, std::string* error);
   void release();
-  bool held() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
