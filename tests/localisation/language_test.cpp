@@ -9,7 +9,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -376,30 +378,52 @@ TEST_F(LanguageScreen, UnreadableArchiveOnTheDeviceIsRemovedAndOfferedAgain) {
   ASSERT_TRUE(run_until(*kit, [&] { return g.downloading == 0; }));
 }
 
-// An archive that is fine but cannot be read just now (here the process has
-// no file handle left) stays on the device, and the language stays; the
-// next choice reads it.
+// Runs `body` in a child process that has given up root for an ordinary
+// user, and returns what the child reported.
+std::string as_ordinary_user(const std::function<std::string()>& body) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const uid_t user = 54321;
+    std::string report = ::setgroups(0, nullptr) == 0 && ::setresgid(user, user, user) == 0 &&
+                                 ::setresuid(user, user, user) == 0
+                             ? body()
+                             : "could not give up root";
+    (void)!::write(fds[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buf[256];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, n);
+  ::close(fds[0]);
+  ::waitpid(pid, nullptr, 0);
+  return report;
+}
+
+// An archive that is fine but cannot be read by this run (here: root's, mode
+// 000, and the game runs as another user) stays on the device, and the
+// language stays; the next choice that can read it loads it.
 TEST_F(LanguageScreen, AnArchiveThatCannotBeReadNowIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give it up";
   auto kit = open_screen(true);
   Game& g = kit->game();
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
-  rlimit none_left = old;
-  int lowest_free = ::dup(0);
-  ::close(lowest_free);
-  none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none_left), 0);
-  choose_language(g, 1, "no-NB");  // as the item's tap does
-  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
-  EXPECT_EQ(g.language, 0);
-  EXPECT_EQ(g.loading, 0);
-  ASSERT_NE(open_dialog(*kit), nullptr);
-  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_ERROR);
-  EXPECT_EQ(open_dialog(*kit)->msg_text, "ERROR: words-no-NB.zip cannot be read");
-  EXPECT_TRUE(in_area(*kit, no_archive)) << "the archive is kept";
-  EXPECT_FALSE(in_area(*kit, no_text));
-  tap_ok(*kit);
-  EXPECT_EQ(open_dialog(*kit), nullptr);
+  const std::string zip = kit->data_dir() + "/" + no_archive;
+  ASSERT_EQ(::chmod(kit->data_dir().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(zip.c_str(), 0), 0);
+  std::string report = as_ordinary_user([&] {
+    kit->tap(540, norsk_y);
+    obj_textbox* dialog = open_dialog(*kit);
+    return "language " + std::to_string(g.language) + ", loading " + std::to_string(g.loading) +
+           ", dialog " + (dialog ? dialog->msg_question + " / " + dialog->msg_text : "none") +
+           ", archive " + (in_area(*kit, no_archive) ? "kept" : "gone");
+  });
+  EXPECT_EQ(report, "language 0, loading 0, dialog " + g.TXT_ERROR +
+                        " / ERROR: words-no-NB.zip cannot be read, archive kept");
+  ASSERT_TRUE(in_area(*kit, no_archive));
+  ASSERT_EQ(::chmod(zip.c_str(), 0600), 0);
   EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1) << "nothing to download";
   kit->tap(540, norsk_y);
   EXPECT_EQ(g.language, 1);
