@@ -76,6 +76,14 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   return cfg;
 }
 
+// A second run on a data folder would break the first one's files: it
+// leaves at once, having written nothing.
+bool folder_in_use(const Game& game, const std::string& data_dir) {
+  if (!game.data_folder_busy()) return false;
+  std::fprintf(stderr, "glyphfall: already running with the data folder %s\n", data_dir.c_str());
+  return true;
+}
+
 int run_headless(const CommandLine& cl) {
   InputScript script;
   if (!load_script(cl, &script)) return 2;
@@ -86,7 +94,9 @@ int run_headless(const CommandLine& cl) {
   {
     Game game(config_from(cl, data_dir));
     std::string why;
-    if (game.start(&why)) {
+    if (folder_in_use(game, data_dir)) {
+      rc = exit_folder_in_use;
+    } else if (game.start(&why)) {
       int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
       for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
         for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
@@ -117,6 +127,7 @@ int run_windowed(const CommandLine& cl) {
   if (!load_script(cl, &script)) return 2;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
   Game game(config_from(cl, data_dir));
+  if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
   if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
     game.plat.audio = std::move(audio);

@@ -1,5 +1,8 @@
 #pragma once
 #include "core/command_line.h"
 
+// The exit code of a run that found another one on its data folder.
+constexpr int exit_folder_in_use = 3;
+
 // Runs the game as the command line asks: in a window, or headless.
 int run_app(const CommandLine& cl);

@@ -15,6 +15,9 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
   plat.files = FileArea(config.data_dir);
   std::string error;
   if (!plat.files.ensure_root(&error)) std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
+  // A folder that cannot hold a lock file cannot take a save either, so the
+  // game plays on without one.
+  data_folder_busy_ = plat.files_lock.take(config.data_dir, &error) == FolderLock::Result::busy;
   if (!plat.sprites.load(plat.asset("sprites"), &error))
     std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
   plat.device = config.device;

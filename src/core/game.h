@@ -54,6 +54,9 @@ class Game : public Globals, public Texts {
   // Ends the run as the player quitting would: game-end handlers run once.
   void end() { rt.end_game(); }
 
+  // Another run holds the data folder's lock: this game must not start.
+  bool data_folder_busy() const { return data_folder_busy_; }
+
   // Every game-wide variable under its own name, for the state dump.
   void describe_globals(FieldSink& sink) const {
     describe(sink);
@@ -73,6 +76,9 @@ class Game : public Globals, public Texts {
   std::map<int, FontId> display_fonts;
   // The fireworks particle system, made by init_particles (ui/particles.h).
   std::unique_ptr<ParticleSystem> partsys_fireworks;
+
+ private:
+  bool data_folder_busy_ = false;
 };
 
 inline void trace_call(Game& g, const char* operation) {

@@ -33,6 +33,7 @@ void Globals::describe(FieldSink& s) const {
   s.field("tocklestring", tocklestring);
   s.field("sound", sound);
   s.field("language", language);
+  s.field("kept_language", kept_language);
   s.field("loading", loading);
   s.field("downloading", downloading);
   s.field("download", download);

@@ -32,6 +32,9 @@ struct Globals {
   std::string tocklestring;
   int sound = 1;
   int language = 0;
+  // The player's language while this run plays in English because that
+  // language's archive could not be read; the save keeps it. -1: none.
+  int kept_language = -1;
   int loading = 0;
   int downloading = 0;
   int64_t download = 0;

@@ -1,5 +1,6 @@
 #include "localisation/dictionary_download.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/global_controller.h"
@@ -111,10 +112,11 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
   // What arrived must be a readable word list before it counts as a download.
   std::string code = code_of_archive(body);
   WordFile check;
-  bool good = !code.empty() && open_word_file(g, code, &check);
-  if (!code.empty()) g.plat.files.remove(dictionary_text_name(code));
+  std::string why = "the result names no archive";
+  bool good = !code.empty() && open_word_file(g, code, &check, &why) == WordFileOpen::ok;
   textbox_close(g);
   if (!good) {
+    std::fprintf(stderr, "glyphfall: dictionary download: %s\n", why.c_str());
     if (!code.empty()) remove_dictionary_files(g, code);
     show_download_failure(g, g.TXT_DESC_DOWNLOAD_DAMAGED);
     return;

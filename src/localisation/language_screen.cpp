@@ -1,5 +1,7 @@
 #include "localisation/language_screen.h"
 
+#include <cstdio>
+
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "localisation/dictionary_download.h"
@@ -31,23 +33,37 @@ void choose_language(Game& g, int language, const std::string& code) {
   play_sound(g, "sound_button_menu");
   if (archive_present(g, code)) {
     WordFile file;
-    if (!open_word_file(g, code, &file)) {
-      remove_dictionary_files(g, code);
-      show_bad_dictionary_dialog(g);
-    } else {
-      g.language = language;
-      update_language(g, code);
-      g.dictionary.clear();
-      if (file.count() > 0 && static_cast<size_t>(file.count()) < file.size_bytes())
-        g.dictionary.reserve(static_cast<size_t>(file.count()), file.size_bytes());
-      g.loading = 1;
-      ctrl_language* c = g.rt.first<ctrl_language>();
-      if (!c) c = g.rt.create<ctrl_language>(0, 0);
-      c->num_words = file.count();
-      c->cur_words = 0;
-      c->dic_file = std::move(file);
-      c->filename = dictionary_text_name(code);
-      textbox_open(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+    std::string why;
+    switch (open_word_file(g, code, &file, &why)) {
+      case WordFileOpen::ok: {
+        g.language = language;
+        g.kept_language = -1;
+        update_language(g, code);
+        g.dictionary.clear();
+        reserve_words(g.dictionary, file);
+        g.loading = 1;
+        ctrl_language* c = g.rt.first<ctrl_language>();
+        if (!c) c = g.rt.create<ctrl_language>(0, 0);
+        c->num_words = file.count();
+        c->cur_words = 0;
+        c->dic_file = std::move(file);
+        c->filename = dictionary_text_name(code);
+        textbox_open(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+        break;
+      }
+      case WordFileOpen::missing:
+      case WordFileOpen::broken:
+        std::fprintf(stderr, "glyphfall: dictionary: %s; removed it\n", why.c_str());
+        remove_dictionary_files(g, code);
+        show_bad_dictionary_dialog(g);
+        break;
+      case WordFileOpen::unreadable:
+        // Nothing says the archive is bad: it stays for the next try.
+        std::fprintf(stderr, "glyphfall: dictionary: cannot read %s\n", why.c_str());
+        g.text_answer = 3;
+        textbox_open(g, g.TXT_ERROR, textbox_ok,
+                     "ERROR: " + dictionary_archive_name(code) + " cannot be read");
+        break;
     }
   } else {
     start_dictionary_download(g, code);
@@ -74,7 +90,6 @@ void ctrl_language::on_step() {
   }
   if (!dic_file.at_end()) return;
   dic_file.close();
-  g.plat.files.remove(filename);
   g.loading = 0;
   textbox_close(g);
   play_sound(g, "sound_confirmation_positive");

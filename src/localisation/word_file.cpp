@@ -1,9 +1,11 @@
 #include "localisation/word_file.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "core/game.h"
 #include "platform/files/zip_extract.h"
+#include "wordplay/dictionary.h"
 #include "wordplay/open_dictionary.h"
 
 std::string dictionary_archive_name(const std::string& code) { return "words-" + code + ".zip"; }
@@ -27,17 +29,24 @@ void WordFile::close() {
   open_ = false;
 }
 
+namespace {
+// The count line as a whole number: digits only, and no more than 64 bits
+// hold, checked rather than wrapped.
+bool parse_count(std::string_view line, int64_t* count) {
+  if (line.empty()) return false;
+  for (char c : line)
+    if (c < '0' || c > '9') return false;
+  auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), *count);
+  return ec == std::errc{} && end == line.data() + line.size();
+}
+}  // namespace
+
 bool WordFile::open_text(std::string text) {
   close();
   text_ = std::move(text);
   open_ = true;
-  std::string_view first = read_line();
-  bool number = !first.empty() && first.size() <= 12;
   int64_t count = 0;
-  for (char c : first) {
-    if (c < '0' || c > '9') number = false;
-    count = count * 10 + (c - '0');
-  }
+  bool number = parse_count(read_line(), &count);
   size_t words_start = pos_;
   bool has_word = false;
   while (!at_end() && !has_word) has_word = !read_line().empty();
@@ -50,23 +59,28 @@ bool WordFile::open_text(std::string text) {
   return true;
 }
 
-bool open_word_file(Game& g, const std::string& code, WordFile* out) {
+WordFileOpen open_word_file(Game& g, const std::string& code, WordFile* out, std::string* why) {
   std::string archive = dictionary_archive_path(g, code);
-  if (archive.empty()) return false;
-  std::string text_name = dictionary_text_name(code);
-  std::string error;
-  if (!extract_zip_entry(archive, text_name, g.plat.files, &error)) {
-    std::fprintf(stderr, "glyphfall: dictionary: %s\n", error.c_str());
-    g.plat.files.remove(text_name);
-    return false;
+  if (archive.empty()) return WordFileOpen::missing;
+  std::string text;
+  switch (read_zip_entry(archive, dictionary_text_name(code), &text, why)) {
+    case ZipRead::ok:
+      break;
+    case ZipRead::broken:
+      return WordFileOpen::broken;
+    case ZipRead::unreadable:
+      return WordFileOpen::unreadable;
   }
-  auto text = g.plat.files.read(text_name);
-  if (!text || !out->open_text(std::move(*text))) {
-    std::fprintf(stderr, "glyphfall: dictionary: %s holds no word list\n", archive.c_str());
-    g.plat.files.remove(text_name);
-    return false;
+  if (!out->open_text(std::move(text))) {
+    *why = archive + ": holds no word list";
+    return WordFileOpen::broken;
   }
-  return true;
+  return WordFileOpen::ok;
+}
+
+void reserve_words(Dictionary& d, const WordFile& file) {
+  if (file.count() > 0 && static_cast<uint64_t>(file.count()) < file.size_bytes())
+    d.reserve(static_cast<size_t>(file.count()), file.size_bytes());
 }
 
 void remove_dictionary_files(Game& g, const std::string& code) {

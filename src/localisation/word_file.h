@@ -1,11 +1,12 @@
 #pragma once
-// A language's extracted word file, opened for reading line by line: the
-// count line first, then one word a line.
+// A language's word file, read from its archive into memory and handed out
+// line by line: the count line first, then one word a line.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+class Dictionary;
 class Game;
 
 std::string dictionary_archive_name(const std::string& code);  // "words-" + code + ".zip"
@@ -19,7 +20,8 @@ class WordFile {
   std::string_view read_line();
   void close();
   // Takes the whole text; false (and left closed) unless it reads as a word
-  // list: a whole number on the first line and at least one word after it.
+  // list: a whole number (digits only, fitting 64 bits) on the first line
+  // and at least one word after it.
   bool open_text(std::string text);
   int64_t count() const { return count_; }
   size_t size_bytes() const { return text_.size(); }
@@ -31,10 +33,20 @@ class WordFile {
   bool open_ = false;
 };
 
-// Extracts the language's archive and opens its word file, positioned on the
-// line after the count. False when the archive is missing, damaged or holds
-// no word list; the extracted file is then removed.
-bool open_word_file(Game& game, const std::string& code, WordFile* out);
-// Deletes the extracted word file and the archive from the file area, so
-// that the language is offered for download again.
+enum class WordFileOpen {
+  ok,
+  missing,     // no archive of that language
+  broken,      // the archive fails its checks or holds no word list
+  unreadable,  // the archive could not be read (permissions, I/O, memory)
+};
+
+// Reads the word file out of the language's archive, in memory, and opens it
+// positioned on the line after the count. Otherwise `why` says, in one line
+// naming the archive, what went wrong.
+WordFileOpen open_word_file(Game& game, const std::string& code, WordFile* out, std::string* why);
+// Makes room in `dictionary` for the open file's words, when its count is
+// plausible for its size.
+void reserve_words(Dictionary& dictionary, const WordFile& file);
+// Deletes the archive (and a word file older builds extracted beside it)
+// from the file area, so that the language is offered for download again.
 void remove_dictionary_files(Game& game, const std::string& code);

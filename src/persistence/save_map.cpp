@@ -186,7 +186,7 @@ SaveMap save_build_map(Game& g) {
   m.reserve(fixed_save_keys + 2 * g.rewards_list.size() + g.bingo_list[0].size() +
             g.bingo_list[1].size());
   m.set("DateTime", datetime_to_string(g.datetime));
-  m.set("Language", g.language);
+  m.set("Language", g.kept_language >= 0 ? g.kept_language : g.language);
   m.set("Sound", g.sound);
   m.set("Cash", static_cast<double>(g.cash));
   m.set("NextBonus", g.next_bonus_level);

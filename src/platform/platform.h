@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/device/random.h"
 #include "platform/files/file_area.h"
+#include "platform/files/folder_lock.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/sprites.h"
@@ -20,6 +21,7 @@
 struct Platform {
   std::string assets_dir;  // shipped, read-only
   FileArea files;          // writable
+  FolderLock files_lock;   // held on `files` while the game runs
   FontLibrary fonts;
   SpriteSheet sprites;
   std::unique_ptr<Canvas> canvas;  // the canvas frames are drawn on

@@ -9,6 +9,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,9 +24,11 @@
 #include <thread>
 
 #include "kit/level_fixture.h"
+#include "kit/zip_fixture.h"
 #include "localisation/progress_bar.h"
 #include "menus/menu_buttons.h"
 #include "wordplay/dictionary.h"
+#include "wordplay/open_dictionary.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -465,5 +470,119 @@ TEST_F(LanguageScreen, UnreadableArchiveOnTheDeviceIsRemovedAndOfferedAgain) {
   kit->tap(540, norsk_y);
   EXPECT_EQ(g.downloading, 1);
   ASSERT_TRUE(run_until(*kit, [&] { return g.downloading == 0; }));
+}
+
+// Runs `body` in a child process that has given up root for an ordinary
+// user, and returns what the child reported.
+std::string as_ordinary_user(const std::function<std::string()>& body) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const uid_t user = 54321;
+    std::string report = ::setgroups(0, nullptr) == 0 && ::setresgid(user, user, user) == 0 &&
+                                 ::setresuid(user, user, user) == 0
+                             ? body()
+                             : "could not give up root";
+    (void)!::write(fds[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string report;
+  char buf[256];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, n);
+  ::close(fds[0]);
+  ::waitpid(pid, nullptr, 0);
+  return report;
+}
+
+// An archive that is fine but cannot be read by this run (here: root's, mode
+// 000, and the game runs as another user) stays on the device, and the
+// language stays; the next choice that can read it loads it.
+TEST_F(LanguageScreen, AnArchiveThatCannotBeReadNowIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give it up";
+  auto kit = open_screen(true);
+  Game& g = kit->game();
+  const std::string zip = kit->data_dir() + "/" + no_archive;
+  ASSERT_EQ(::chmod(kit->data_dir().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(zip.c_str(), 0), 0);
+  std::string report = as_ordinary_user([&] {
+    kit->tap(540, norsk_y);
+    obj_textbox* dialog = open_dialog(*kit);
+    return "language " + std::to_string(g.language) + ", loading " + std::to_string(g.loading) +
+           ", dialog " + (dialog ? dialog->msg_question + " / " + dialog->msg_text : "none") +
+           ", archive " + (in_area(*kit, no_archive) ? "kept" : "gone");
+  });
+  EXPECT_EQ(report, "language 0, loading 0, dialog " + g.TXT_ERROR +
+                        " / ERROR: words-no-NB.zip cannot be read, archive kept");
+  ASSERT_TRUE(in_area(*kit, no_archive));
+  ASSERT_EQ(::chmod(zip.c_str(), 0600), 0);
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1) << "nothing to download";
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.language, 1);
+  ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 1);
+}
+
+// The count line is read with checked arithmetic: a count too large for 64
+// bits, a signed one or no number at all makes a broken archive, on the
+// screen and at start-up alike; any count that fits is only shown.
+TEST_F(LanguageScreen, CountLinesAreCheckedNotOverflowed) {
+  struct Case {
+    const char* line;
+    bool good;
+  };
+  const Case cases[] = {
+      {"3", true},
+      {"0", true},
+      {"1234567890123", true},
+      {"9223372036854775807", true},
+      {"9223372036854775808", false},
+      {"18446744073709551616", false},
+      {"123456789012345678901234567890", false},
+      {"-3", false},
+      {"-9223372036854775809", false},
+      {"+3", false},
+      {" 3", false},
+      {"3 words", false},
+      {"THREE", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("count line '") + c.line + "'");
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {no_text, std::string(c.line) + "\nHUS\nÅR\nØL\n"}};
+    auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .start = false});
+    ASSERT_TRUE(write_test_zip(kit->data_dir() + "/" + no_archive, entries));
+    Game& g = kit->game();
+    g.start();
+    kit->step(2);
+    kit->tap(540, norsk_y);
+    if (c.good) {
+      EXPECT_EQ(g.language, 1);
+      ASSERT_NE(kit->find<ctrl_language>(), nullptr);
+      EXPECT_EQ(kit->find<ctrl_language>()->num_words, std::stoll(c.line));
+      ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+      EXPECT_EQ(g.dictionary.size(), 3u);
+      EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 1);
+      EXPECT_TRUE(in_area(*kit, no_archive));
+    } else {
+      EXPECT_EQ(g.language, 0);
+      EXPECT_EQ(g.loading, 0);
+      ASSERT_NE(open_dialog(*kit), nullptr);
+      EXPECT_EQ(open_dialog(*kit)->msg_text, g.TXT_DESC_BAD_DICTIONARY);
+      EXPECT_FALSE(in_area(*kit, no_archive));
+    }
+    EXPECT_FALSE(in_area(*kit, no_text));
+
+    Kit start(KitOptions{.start = false});
+    ASSERT_TRUE(write_test_zip(start.data_dir() + "/" + no_archive, entries));
+    start.game().language = 1;
+    open_dictionary(start.game(), "no-NB");
+    EXPECT_EQ(start.game().language, c.good ? 1 : 0);
+    EXPECT_EQ(search_strings_binary(start.game().dictionary, "ØL"), c.good ? 1 : 0);
+    EXPECT_EQ(in_area(start, no_archive), c.good);
+  }
 }
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "kit/kit.h"
 #include "kit/zip_fixture.h"
+#include "platform/files/folder_lock.h"
 
 namespace {
 
@@ -23,11 +24,14 @@ class OpenDictionary : public ::testing::Test {
   void norwegian_archive(const std::vector<std::pair<std::string, std::string>>& entries) {
     ASSERT_TRUE(write_test_zip(area("words-no-NB.zip"), entries));
   }
-  // Nothing but the archive (if kept) may remain in the file area.
+  // Nothing but the archive (if kept) and the folder's lock may be in the
+  // file area.
   std::vector<std::string> area_files() {
     std::vector<std::string> out;
-    for (auto& e : std::filesystem::recursive_directory_iterator(kit.data_dir()))
-      out.push_back(std::filesystem::relative(e.path(), kit.data_dir()).string());
+    for (auto& e : std::filesystem::recursive_directory_iterator(kit.data_dir())) {
+      std::string name = std::filesystem::relative(e.path(), kit.data_dir()).string();
+      if (name != FolderLock::file_name) out.push_back(name);
+    }
     std::sort(out.begin(), out.end());
     return out;
   }

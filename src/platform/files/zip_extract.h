@@ -1,20 +1,26 @@
 #pragma once
-// Safe extraction of one named entry of a zip archive into the file area.
+// Safe reading of one named entry of a zip archive, straight into memory, so
+// nothing depends on a writable folder.
 
 #include <cstdint>
 #include <string>
 
-#include "platform/files/file_area.h"
-
 struct ZipLimits {
-  uint64_t max_entry_bytes = 64ull << 20;  // an entry larger than this is refused
-  uint64_t max_ratio = 200;                // uncompressed : compressed, against zip bombs
+  uint64_t max_archive_bytes = 64ull << 20;  // a larger archive file is refused
+  uint64_t max_entry_bytes = 64ull << 20;    // an entry larger than this is refused
+  uint64_t max_ratio = 200;                  // uncompressed : compressed, against zip bombs
 };
 
-// Extracts `entry` from the archive at `archive_path` (any path) to the file
-// area under the same name. Refuses entry names that are absolute, climb out
-// with "..", hold backslashes or drive letters, symbolic links, entries over
-// the limits, and entries whose data fail their checksum. Returns false with
-// one line in `error`; nothing is left behind on failure.
-bool extract_zip_entry(const std::string& archive_path, const std::string& entry,
-                       const FileArea& area, std::string* error, ZipLimits limits = {});
+enum class ZipRead {
+  ok,
+  broken,      // the archive's bytes are wrong: not a zip, damaged, refused, missing entry
+  unreadable,  // the bytes could not be had (permissions, I/O error, no memory)
+};
+
+// Reads `entry` of the archive at `archive_path` (any path) into `out`.
+// Refuses entry names that are absolute, climb out with "..", hold
+// backslashes or drive letters, symbolic links, archives and entries over the
+// limits, and entries whose data fail their checksum. On failure `out` is
+// left empty and `error` gets one line.
+ZipRead read_zip_entry(const std::string& archive_path, const std::string& entry, std::string* out,
+                       std::string* error, ZipLimits limits = {});

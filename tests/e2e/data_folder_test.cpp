@@ -1,0 +1,186 @@
+// The real binary on data folders that fight back: full, read-only, holding
+// an archive this run cannot read, or already in use by another run.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kit/kit.h"
+#include "kit/save_fixture.h"
+#include "persistence/save.h"
+#include "platform/files/file_area.h"
+#include "platform/files/folder_lock.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string norsk_zip = GLYPHFALL_SOURCE_DIR "/dlc/words-no-NB.zip";
+constexpr int english_words = 114753, norsk_words = 907501;
+
+int run_shell(const std::string& cmd) {
+  int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the binary headless for a few frames on `data`, with the state dump
+// and stderr in `out`. With `before`, it runs in its own user and mount
+// namespace after that set-up, and the folder's listing lands in `out` too.
+int run_game(const std::string& data, const TempDir& out, const std::string& before = "") {
+  std::string game = std::string(GLYPHFALL_BINARY) + " --headless --frames 3 --data-dir " + data +
+                     " --dump-state " + out.file("dump.json") + " 2>" + out.file("err");
+  if (before.empty()) return run_shell(game);
+  return run_shell("unshare -rm sh -c '" + before + " || exit 99; " + game + "; rc=$?; ls " + data +
+                   " >" + out.file("ls") + "; exit $rc'");
+}
+
+bool namespaces_work() { return run_shell("unshare -rm true 2>/dev/null") == 0; }
+
+std::string text_of(const std::string& path) { return read_whole_file(path).value_or(""); }
+
+// The number a field of the dump holds, or "(none)".
+std::string dumped(const TempDir& out, const std::string& field) {
+  std::string dump = text_of(out.file("dump.json"));
+  size_t at = dump.find("\"" + field + "\": ");
+  if (at == std::string::npos) return "(none)";
+  at += field.size() + 4;
+  return dump.substr(at, dump.find_first_of(",\n}", at) - at);
+}
+
+// A save that chose `language`, and the Norwegian archive beside it.
+void prepare_folder(const std::string& dir, int language) {
+  {
+    Kit kit(KitOptions{.data_dir = dir, .start = false});
+    secure_load(kit.game());
+    kit.game().language = language;
+    secure_save(kit.game());
+  }
+  if (language == 1) fs::copy_file(norsk_zip, dir + "/words-no-NB.zip");
+}
+
+// The dictionary is read from its archive in memory: a data folder that
+// cannot take one more byte still plays, in the saved language.
+TEST(DataFolderE2E, AFullOrReadOnlyFolderStillHasItsDictionary) {
+  if (!namespaces_work()) GTEST_SKIP() << "no user namespaces here";
+  struct Case {
+    const char* what;
+    int language;
+    bool read_only;  // else a tmpfs with little room left
+    int words;
+  };
+  for (Case c : {Case{"English, full", 0, false, english_words},
+                 Case{"Norwegian, full", 1, false, norsk_words},
+                 Case{"English, read-only", 0, true, english_words},
+                 Case{"Norwegian, read-only", 1, true, norsk_words}}) {
+    SCOPED_TRACE(c.what);
+    TempDir source, out;
+    prepare_folder(source.path(), c.language);
+    std::string before;
+    if (c.read_only) {
+      before = "mount --bind " + source.path() + " " + source.path() +
+               " && mount -o remount,bind,ro " + source.path();
+    } else {
+      uintmax_t bytes = 0;
+      for (const auto& e : fs::directory_iterator(source.path())) bytes += e.file_size();
+      // Room for the files and 200 KB, far less than either word list.
+      before = "mount -t tmpfs -o size=" + std::to_string(bytes / 1024 + 200) + "k tmpfs " +
+               out.file("mnt") + " && cp -a " + source.path() + "/. " + out.file("mnt");
+      fs::create_directory(out.file("mnt"));
+    }
+    std::string data = c.read_only ? source.path() : out.file("mnt");
+    EXPECT_EQ(run_game(data, out, before), 0) << text_of(out.file("err"));
+    EXPECT_EQ(dumped(out, "dictionary_size"), std::to_string(c.words)) << text_of(out.file("err"));
+    EXPECT_EQ(dumped(out, "language"), std::to_string(c.language));
+    EXPECT_EQ(text_of(out.file("err")).find("dictionary"), std::string::npos)
+        << text_of(out.file("err"));
+    std::string listing = text_of(out.file("ls"));
+    EXPECT_EQ(listing.find(".txt"), std::string::npos) << "nothing is extracted: " << listing;
+    if (c.language == 1) {
+      EXPECT_NE(listing.find("words-no-NB.zip"), std::string::npos) << "the archive stays";
+    }
+  }
+}
+
+// An archive that passed its check but cannot be read this run (here: owned
+// by nobody this run may act for, and mode 000) is kept, and so is the
+// player's language: this run plays in English, the next tries again.
+TEST(DataFolderE2E, AnUnreadableArchiveIsKeptAndTheLanguageStaysSaved) {
+  if (!namespaces_work() || ::geteuid() != 0) GTEST_SKIP() << "needs root and user namespaces";
+  TempDir dir, out;
+  prepare_folder(dir.path(), 1);
+  const std::string zip = dir.file("words-no-NB.zip");
+  ASSERT_EQ(::chown(zip.c_str(), 54321, 54321), 0);
+  ASSERT_EQ(::chmod(zip.c_str(), 0), 0);
+
+  ASSERT_EQ(run_shell("unshare -r " + std::string(GLYPHFALL_BINARY) +
+                      " --headless --frames 3 --data-dir " + dir.path() + " --dump-state " +
+                      out.file("dump.json") + " 2>" + out.file("err")),
+            0);
+  EXPECT_EQ(dumped(out, "language"), "0") << "this run plays in English";
+  EXPECT_EQ(dumped(out, "kept_language"), "1");
+  EXPECT_EQ(dumped(out, "dictionary_size"), std::to_string(english_words));
+  std::string err = text_of(out.file("err"));
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+  EXPECT_NE(err.find("cannot read " + zip), std::string::npos) << err;
+  ASSERT_TRUE(fs::exists(zip)) << "the archive is kept";
+
+  // Readable again, the next start is Norwegian: the run saved the language.
+  ASSERT_EQ(::chown(zip.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(zip.c_str(), 0600), 0);
+  Kit kit(KitOptions{.data_dir = dir.path()});
+  kit.step();
+  EXPECT_EQ(kit.game().language, 1);
+  EXPECT_EQ(search_strings_binary(kit.game().dictionary, "ØL"), 1);
+}
+
+// A second run on a folder in use says so in one line, exits with 3 and
+// writes nothing; a finished run lets the next one in.
+TEST(DataFolderE2E, ASecondRunOnAFolderInUseLeavesAtOnce) {
+  TempDir out;
+  auto expect_refused = [&](const TempDir& dir) {
+    fs::remove(out.file("dump.json"));
+    std::string save_before = text_of(dir.file("save.dat"));
+    EXPECT_EQ(run_game(dir.path(), out), 3);
+    EXPECT_EQ(text_of(out.file("err")),
+              "glyphfall: already running with the data folder " + dir.path() + "\n");
+    EXPECT_FALSE(fs::exists(out.file("dump.json"))) << "the run did not start";
+    EXPECT_EQ(text_of(dir.file("save.dat")), save_before) << "no save written";
+  };
+  {
+    SCOPED_TRACE("a game holds the folder");
+    TempDir dir;
+    {
+      Kit holder(KitOptions{.data_dir = dir.path()});
+      holder.step();
+      ASSERT_TRUE(fs::exists(dir.file("save.dat")));
+      expect_refused(dir);
+      // A restart on the same folder ends the first game and takes the lock anew.
+      holder.restart();
+      holder.step();
+      EXPECT_FALSE(holder.game().data_folder_busy());
+      expect_refused(dir);
+    }
+    EXPECT_EQ(run_game(dir.path(), out), 0) << text_of(out.file("err"));
+    EXPECT_EQ(dumped(out, "dictionary_size"), std::to_string(english_words));
+  }
+  {
+    SCOPED_TRACE("another process holds the lock file");
+    TempDir dir;
+    int fd = ::open(dir.file(FolderLock::file_name).c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    expect_refused(dir);
+    EXPECT_FALSE(fs::exists(dir.file("save.dat"))) << "the refused run made no save";
+    ::close(fd);
+    EXPECT_EQ(run_game(dir.path(), out), 0) << text_of(out.file("err"));
+    EXPECT_TRUE(fs::exists(dir.file("save.dat")));
+  }
+}
+
+}  // namespace
