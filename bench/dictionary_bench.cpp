@@ -8,6 +8,7 @@
 
 #include "kit/kit.h"
 #include "wordplay/open_dictionary.h"
+#include "wordplay/dictionary.h"
 
 namespace {
 

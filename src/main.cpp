@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
-#include "core/command_line.h"
+#include "game/app.h"
+#include "game/command_line.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "core/ctrl_menu.h"
-#include "core/scenes.h"
-#include "modes/tickets.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/gfx/recording_canvas.h"
 #include "platform/runtime/state_dump.h"
@@ -53,21 +50,28 @@ void Game::seed_random() {
 }
 
 bool Game::start(std::string* why) {
-  register_scenes(*this);
-  std::string first = config.first_scene.empty() ? first_scene_name() : config.first_scene;
+  if (!flow.register_scenes || flow.first_scene.empty()) {
+    if (why) *why = "the game was not composed before it started";
+    return false;
+  }
+  flow.register_scenes(*this);
+  std::string first = config.first_scene.empty() ? flow.first_scene : config.first_scene;
   // Starting anywhere but the main menu still starts the game as it would.
-  if (first != first_scene_name()) {
+  if (first != flow.first_scene) {
     run_start_up(*this);
-    // Any numbered level may be started, locked or not: the maintainers'
-    // shortcut to a level's screenshot. The bonus level costs a ticket.
-    if (config.check_first_level && config.first_level == -1 && !has_ticket(*this)) {
-      if (why) *why = "the bonus level (--level -1) needs a ticket, and this save holds none";
+    if (config.check_first_level && flow.first_level_allowed &&
+        !flow.first_level_allowed(*this, why))
       return false;
-    }
     if (config.first_level != 0) level_select = config.first_level;
   }
   rt.goto_scene(first);
   return true;
+}
+
+void run_start_up(Game& g) {
+  trace_call(g, "start_up");
+  for (GameFlow::Step step : g.flow.start_up) step(g);
+  g.started_up = true;
 }
 
 void Game::draw(Canvas& canvas) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/answers.h"
+#include "core/game_flow.h"
 #include "core/globals.h"
 #include "localisation/texts.h"
 #include "platform/gfx/particles.h"
@@ -43,6 +45,9 @@ class Game : public Globals, public Texts {
   Runtime rt;
   Platform plat;
   const GameConfig config;
+  // Filled by the game's composition before start().
+  GameFlow flow;
+  AnswerTable answers;
 
   // Registers the scenes and enters the first one (its frame 0 runs on the
   // first step). False, with the reason in `why` and no scene entered, when

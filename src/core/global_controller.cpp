@@ -1,12 +1,8 @@
 #include "core/global_controller.h"
 
 #include "core/advertising.h"
-#include "core/tappable.h"
-#include "localisation/dictionary_download.h"
-#include "persistence/online.h"
-#include "persistence/save.h"
-#include "progress/achievement_toast.h"
-#include "ui/particles.h"
+#include "core/game.h"
+#include "core/toast.h"
 
 namespace {
 constexpr double toast_y = 1380;
@@ -14,7 +10,7 @@ constexpr double toast_y = 1380;
 
 void global_controller::on_create() {
   persistent = true;
-  init_particles(game());
+  for (GameFlow::Step job : game().flow.controller_created) job(game());
   advertising_setup(game());
   cloud_check_string = 0;
   save_check_string = 0;
@@ -23,19 +19,16 @@ void global_controller::on_create() {
 void global_controller::on_scene_start() {
   Game& g = game();
   g.swiping = 0;
-  const std::string& scene = runtime().scene();
-  if (g.auto_login == 1 &&
-      (scene == "room_menu" || scene == "room_level" || scene == "room_select") && !signed_in(g))
-    start_sign_in(g);
+  for (GameFlow::Step job : g.flow.scene_started) job(g);
   advertising_scene_start(g);
 }
 
 void global_controller::on_step() {
   Game& g = game();
   if (g.ach_queue.empty() || g.textbox != 0) return;
-  for (auto* t : runtime().all<obj_achievement_toast>())
+  for (auto* t : runtime().all<parent_toast>())
     if (t->x == 540 && t->y == toast_y) return;
-  auto* toast = runtime().find_as<obj_achievement_toast>(g.ach_queue.front());
+  auto* toast = runtime().find_as<parent_toast>(g.ach_queue.front());
   g.ach_queue.pop_front();
   if (!toast) return;
   toast->x = 540;
@@ -56,7 +49,8 @@ void global_controller::on_global_pressed(double px, double py) {
 
 void global_controller::on_async(int64_t request, const std::string& kind, int status,
                                  const std::string& body) {
-  dictionary_download_result(game(), request, kind, status, body);
+  for (GameFlow::AsyncResult job : game().flow.async_results)
+    job(game(), request, kind, status, body);
 }
 
 void global_controller::on_destroy() { shut_down(); }
@@ -67,7 +61,8 @@ void global_controller::shut_down() {
   shut_down_done_ = true;
   Game& g = game();
   remove_banner(g);
-  secure_save(g);
+  // The save comes first, while the lists still hold the progress.
+  for (GameFlow::Step job : g.flow.shut_down) job(g);
   g.dictionary.clear();
   g.bingo_list[0].clear();
   g.bingo_list[1].clear();
@@ -78,7 +73,6 @@ void global_controller::shut_down() {
     g.plat.fonts.release(*f);
     *f = no_font;
   }
-  release_particles(g);
 }
 
 void global_controller::describe(FieldSink& s) const {
@@ -88,7 +82,7 @@ void global_controller::describe(FieldSink& s) const {
 }
 
 void return_to_level_select(Game& g) {
-  bool toast_exists = !g.ach_queue.empty() || g.rt.count<obj_achievement_toast>() > 0;
+  bool toast_exists = !g.ach_queue.empty() || g.rt.count<parent_toast>() > 0;
   // A toast that waits in the queue exists too; only shown ones are visible.
   if (g.ads == "ads" && !toast_exists && interstitial_ready(g)) {
     g.rt.goto_scene("room_advertisement");

@@ -13,7 +13,7 @@
 #include "platform/gfx/fonts.h"
 #include "platform/runtime/fields.h"
 #include "platform/runtime/instance.h"
-#include "wordplay/dictionary.h"
+#include "core/word_list.h"
 
 constexpr int max_levels = 50;
 constexpr int max_power_kinds = 10;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "core/sound.h"
-#include "levels/mission_panel.h"
-#include "levels/trophy.h"
-#include "localisation/progress_bar.h"
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
@@ -24,12 +22,8 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
   } else if (kind == textbox_yes_no) {
     g.rt.create<obj_button_answer_yes>(780, 1050);
     g.rt.create<obj_button_answer_no>(300, 1050);
-  } else if (kind == textbox_progress) {
-    g.rt.create<obj_progress_bar>(540, 1050);
-  } else if (kind == textbox_progress_cancel) {
-    g.rt.create<obj_progress_bar>(780, 1050);
-    g.rt.create<obj_button_answer_no>(300, 1050);
   }
+  // A progress dialog's bar and cancel button are its opener's to add.
 }
 
 void textbox_close(Game& g) {
@@ -45,7 +39,6 @@ void textbox_close(Game& g) {
 int message_in_level(Game& g) {
   if (g.level_type != 1 && g.level_type != 9) return 0;
   if (g.rt.count<obj_textbox>() > 0 && g.text_answer != 3) return 1;
-  if (g.rt.count<obj_mission_status>() > 0) return 1;
   if (g.rt.count<parent_covering_panel>() > 0) return 1;
   return 0;
 }
@@ -83,7 +76,7 @@ void obj_textbox::on_draw(Canvas& canvas) {
   Game& g = game();
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
   canvas.draw_sprite_ext("spr_textbox_rounded", 0, 540, 960, 1, 1, 0, colors::white, 0.8);
-  if (auto* trophy = runtime().first<obj_trophy>()) trophy->draw_big_trophy(canvas);
+  if (auto* picture = runtime().first<parent_dialog_picture>()) picture->draw_in_dialog(canvas);
   if (runtime().scene() == "room_select" && g.level_check == 1 && g.level_select >= 1 &&
       g.level_select <= 50 && g.level_no_power[g.level_select] == 1)
     canvas.draw_sprite("spr_no_power_60x60", 2, 780, 840);

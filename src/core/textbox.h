@@ -42,7 +42,7 @@ class parent_modal : public parent_tappable {
 };
 
 // Panels that cover the board in a timed level and stop its clock (the
-// no-internet panel, tutorials).
+// mission status, the no-internet panel, tutorials).
 class parent_covering_panel : public parent_modal {
   GF_KIND(parent_covering_panel, parent_modal)
 };
@@ -100,8 +100,9 @@ class obj_button_close : public parent_answer_button {
   bool highlighted() const override;
 };
 
-// The answers, by text_answer.
-void answer_ok(Game& g);
-void answer_yes(Game& g);
-void answer_no(Game& g);
-void answer_close(Game& g);
+// A picture that the dialog box draws over its panel while both are shown
+// (the trophy of a medal).
+class parent_dialog_picture : public GameObject {
+  GF_KIND(parent_dialog_picture, GameObject)
+  virtual void draw_in_dialog(Canvas& canvas) const = 0;
+};

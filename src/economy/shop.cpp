@@ -371,3 +371,10 @@ void build_room_shop(Runtime& rt) {
   swipe->mask = {-360, -300, 360, 300};
   rt.create<obj_button_back>(540, 1700);
 }
+
+void return_from_shop_help(Game& g, int) {
+  if (g.shop_help_screen != 1) return;
+  reopen_shop_panel(g);
+  g.shop_help_screen = 0;
+  play_sound(g, "sound_button_menu", 0.9);
+}

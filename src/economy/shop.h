@@ -29,6 +29,8 @@ void shop_splash_open(Game& g, int type, int color);
 void shop_splash_close(Game& g);
 // Reopens the shop's purchase panel with the last chosen item and colour.
 void reopen_shop_panel(Game& game);
+// After every OK: the help dialog's OK goes back to the purchase panel.
+void return_from_shop_help(Game& game, int code);
 
 // The balance: TXT_MONEY, the coin and the cash; nothing in the modes that
 // show their own earnings.

@@ -9,8 +9,8 @@
 
 class obj_mission;
 
-class obj_mission_status : public parent_modal {
-  GF_KIND(obj_mission_status, parent_modal)
+class obj_mission_status : public parent_covering_panel {
+  GF_KIND(obj_mission_status, parent_covering_panel)
   std::vector<InstanceId> mission;
   void on_create() override { depth = -400; }
   void on_draw(Canvas& canvas) override;

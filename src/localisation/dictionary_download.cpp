@@ -35,7 +35,7 @@ void start_dictionary_download(Game& g, const std::string& code) {
   // The dialog's no button reads TXT_CANCEL and cancels the download.
   g.text_button = 0;
   g.text_answer = answer_cancel_download;
-  textbox_open(g, g.TXT_DOWNLOADING, textbox_progress_cancel, g.TXT_DESC_DOWNLOADING);
+  open_progress_dialog(g, g.TXT_DOWNLOADING, textbox_progress_cancel, g.TXT_DESC_DOWNLOADING);
 }
 
 void cancel_dictionary_download(Game& g) {

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "localisation/dictionary_download.h"
+#include "localisation/progress_bar.h"
 #include "menus/menu_buttons.h"
 #include "persistence/save.h"
 #include "ui/scroll.h"
@@ -48,7 +49,7 @@ void choose_language(Game& g, int language, const std::string& code) {
         c->cur_words = 0;
         c->dic_file = std::move(file);
         c->filename = dictionary_text_name(code);
-        textbox_open(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+        open_progress_dialog(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
         break;
       }
       case WordFileOpen::missing:

@@ -25,3 +25,13 @@ void obj_progress_bar::on_draw(Canvas& canvas) {
 }
 
 void obj_progress_bar::describe(FieldSink& s) const { s.field("caption", caption); }
+
+void open_progress_dialog(Game& g, const std::string& title, int kind, const std::string& text) {
+  textbox_open(g, title, kind, text);
+  if (kind == textbox_progress_cancel) {
+    g.rt.create<obj_progress_bar>(780, 1050);
+    g.rt.create<obj_button_answer_no>(300, 1050);
+  } else {
+    g.rt.create<obj_progress_bar>(540, 1050);
+  }
+}

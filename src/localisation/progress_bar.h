@@ -14,3 +14,7 @@ class obj_progress_bar : public parent_modal {
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };
+
+// Opens the dialog box as a progress dialog (textbox_progress, or
+// textbox_progress_cancel with a no button that cancels) with its bar.
+void open_progress_dialog(Game& g, const std::string& title, int kind, const std::string& text);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ctrl_menu.h"
+#include "menus/ctrl_menu.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "menus/menu_buttons.h"

@@ -1,6 +1,6 @@
 #include "menus/main_menu_scroll.h"
 
-#include "core/ctrl_menu.h"
+#include "menus/ctrl_menu.h"
 #include "menus/main_menu_buttons.h"
 
 const ScrollList main_menu_list{

@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "menus/main_menu_buttons.h"
+#include "persistence/delete_data.h"
 #include "persistence/save.h"
 #include "ui/swipe_area.h"
 
@@ -155,4 +156,22 @@ void obj_button_back::on_draw(Canvas& canvas) {
 void obj_button_back::describe(FieldSink& s) const {
   s.field("counter", counter);
   s.field("button_title", button_title);
+}
+
+void answer_exit_game(Game& g) { g.rt.end_game(); }
+
+void answer_delete_warning(Game& g) {
+  if (g.text_button != 1) return;
+  play_sound(g, "sound_warning");
+  g.text_button = 2;
+  g.text_answer = 1;
+  textbox_open(g, g.TXT_WARNING, textbox_yes_no, g.TXT_WARNING_DELETE);
+}
+
+void answer_delete_data(Game& g) {
+  play_sound(g, "sound_confirmation_positive");
+  g.text_answer = 0;
+  delete_data(g);
+  g.text_button = 0;
+  textbox_open(g, g.TXT_DONE, textbox_ok, g.TXT_DONE_DELETE);
 }

@@ -10,6 +10,13 @@
 // Menu buttons ignore taps while a dialog is open or a list is dragged.
 bool menu_input_blocked(Game& g);
 
+// Yes to leaving the game from the main menu.
+void answer_exit_game(Game& game);
+// Yes to deleting the data: the second, sterner question.
+void answer_delete_warning(Game& game);
+// Yes to the second question: the data go, and a message says so.
+void answer_delete_data(Game& game);
+
 class obj_button_exit : public parent_tappable {
   GF_KIND(obj_button_exit, parent_tappable)
   std::string button_title;

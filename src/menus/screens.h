@@ -1,6 +1,11 @@
 #pragma once
-class Game;
+// The frame of a menu screen (the theme background and its title), and the
+// settings screen.
 
-// Registers the menu screens: settings, and plain screens (a title and a back
-// button) for the places still to be built.
-void register_menu_screens(Game& game);
+#include <string>
+
+#include "core/game.h"
+
+// The theme background and a screen's title from the text table.
+void add_screen_title(Runtime& rt, std::string Texts::*text);
+void build_room_settings(Runtime& rt);

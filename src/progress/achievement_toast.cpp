@@ -51,7 +51,7 @@ void obj_achievement_toast::on_draw(Canvas& canvas) {
 }
 
 void obj_achievement_toast::describe(FieldSink& s) const {
-  parent_tappable::describe(s);
+  parent_toast::describe(s);
   s.field("title", title);
   s.field("desc", desc);
   s.field("ach_sprite", ach_sprite);

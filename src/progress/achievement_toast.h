@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "core/tappable.h"
+#include "core/toast.h"
 
 constexpr int toast_type_achievement = 0;
 constexpr int toast_type_daily_bonus = 1;
 
-class obj_achievement_toast : public parent_tappable {
-  GF_KIND(obj_achievement_toast, parent_tappable)
+class obj_achievement_toast : public parent_toast {
+  GF_KIND(obj_achievement_toast, parent_toast)
   std::string title;
   std::string desc;
   std::string ach_sprite;  // the picture at the toast's left

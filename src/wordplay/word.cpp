@@ -13,6 +13,7 @@
 #include "wordplay/tile.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
+#include "wordplay/dictionary.h"
 
 size_t word_length(const std::string& word) { return utf8_length(word); }
 

@@ -1,12 +1,13 @@
 // The start-up: once per run, in its order, leaving the main menu ready.
 
-#include "core/ctrl_menu.h"
+#include "menus/ctrl_menu.h"
 
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
 #include "menus/main_menu_buttons.h"
 #include "ui/scroll.h"
+#include "wordplay/dictionary.h"
 
 #include <filesystem>
 

@@ -17,6 +17,7 @@
 #include "persistence/save.h"
 #include "platform/files/file_area.h"
 #include "platform/files/folder_lock.h"
+#include "wordplay/dictionary.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,5 +1,6 @@
 #include "kit/kit.h"
 
+#include "game/compose.h"
 #include "platform/files/default_dir.h"
 
 std::string Kit::assets_dir() { return GLYPHFALL_ASSETS_DIR; }
@@ -30,6 +31,7 @@ void Kit::make_game() {
   cfg.first_scene = options_.first_scene;
   cfg.first_level = options_.level;
   game_ = std::make_unique<Game>(cfg);
+  compose_game(*game_);
   if (options_.start) game_->start();
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/level_fixture.h"
-#include "core/ctrl_menu.h"
+#include "menus/ctrl_menu.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/menu_buttons.h"
 #include "persistence/save_map.h"

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "kit/level_fixture.h"
-#include "core/ctrl_menu.h"
+#include "menus/ctrl_menu.h"
 #include "menus/main_menu_buttons.h"
 #include "persistence/save.h"
 #include "progress/achievement.h"

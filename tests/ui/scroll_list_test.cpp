@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ctrl_menu.h"
+#include "menus/ctrl_menu.h"
 #include "core/tappable.h"
 #include "kit/kit.h"
 #include "menus/main_menu_buttons.h"

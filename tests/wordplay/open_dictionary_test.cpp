@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/zip_fixture.h"
 #include "platform/files/folder_lock.h"
+#include "wordplay/dictionary.h"
 
 namespace {
 

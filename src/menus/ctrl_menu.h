@@ -15,7 +15,3 @@ class ctrl_menu : public GameObject {
   void on_step() override;
   void describe(FieldSink& sink) const override;
 };
-
-// The start-up sequence: defaults, lists, save, texts, dictionary,
-// statistics, achievements and fonts. Runs once per run.
-void run_start_up(Game& game);

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/command_line.h"
+#include "game/command_line.h"
 
 // The exit code of a run that found another one on its data folder.
 constexpr int exit_folder_in_use = 3;

@@ -1,14 +1,16 @@
-#include "core/app.h"
+#include "game/app.h"
 
 #include <cstdio>
 #include <fstream>
 
 #include "core/game.h"
+#include "game/compose.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/files/default_dir.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
 #include "platform/net/open_link.h"
+#include "wordplay/dictionary.h"
 #include "wordplay/open_dictionary.h"
 
 namespace {
@@ -93,6 +95,7 @@ int run_headless(const CommandLine& cl) {
   int rc = 0;
   {
     Game game(config_from(cl, data_dir));
+    compose_game(game);
     std::string why;
     if (folder_in_use(game, data_dir)) {
       rc = exit_folder_in_use;
@@ -127,6 +130,7 @@ int run_windowed(const CommandLine& cl) {
   if (!load_script(cl, &script)) return 2;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
   Game game(config_from(cl, data_dir));
+  compose_game(game);
   if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
   if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))

@@ -1,0 +1,47 @@
+#include "game/compose.h"
+
+#include "core/game.h"
+#include "game/answers.h"
+#include "game/scenes.h"
+#include "game/start_up.h"
+#include "localisation/dictionary_download.h"
+#include "modes/tickets.h"
+#include "persistence/online.h"
+#include "persistence/save.h"
+#include "ui/particles.h"
+
+namespace {
+// A run started straight in a level obeys the screens' rules: any numbered
+// level may start, locked or not (the maintainers' shortcut to a level's
+// screenshot), but the bonus level costs a ticket.
+bool first_level_allowed(Game& g, std::string* why) {
+  if (g.config.first_level != -1 || has_ticket(g)) return true;
+  if (why) *why = "the bonus level (--level -1) needs a ticket, and this save holds none";
+  return false;
+}
+
+// Automatic sign-in on the screens where the player may be asked.
+void sign_in_when_asked(Game& g) {
+  const std::string& scene = g.rt.scene();
+  if (g.auto_login == 1 &&
+      (scene == "room_menu" || scene == "room_level" || scene == "room_select") && !signed_in(g))
+    start_sign_in(g);
+}
+}  // namespace
+
+void compose_game(Game& g) {
+  GameFlow& flow = g.flow;
+  // A run: the start-up, then the main menu, from which every scene is reached.
+  add_start_up_steps(flow);
+  flow.first_scene = first_scene_name;
+  flow.register_scenes = register_scenes;
+  flow.first_level_allowed = first_level_allowed;
+
+  // What the persistent controller does across the scenes.
+  flow.controller_created = {init_particles};
+  flow.scene_started = {sign_in_when_asked};
+  flow.async_results = {dictionary_download_result};
+  flow.shut_down = {secure_save, release_particles};
+
+  wire_answers(g);
+}

@@ -1,0 +1,7 @@
+#pragma once
+class Game;
+
+// Makes every scene known to the runtime, and the persistent controller.
+void register_scenes(Game& game);
+// The scene a run starts in.
+inline constexpr const char* first_scene_name = "room_menu";
