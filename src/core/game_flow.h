@@ -21,6 +21,8 @@ struct GameFlow {
   // Whether a run may start straight in the level its configuration names;
   // false with the reason when not.
   bool (*first_level_allowed)(Game&, std::string* why) = nullptr;
+  // The screen a back button returns to from a scene ("" for none).
+  std::string (*back_from)(const std::string& scene) = nullptr;
   // The start-up sequence, once per run.
   std::vector<Step> start_up;
 

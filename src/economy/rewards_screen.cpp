@@ -4,7 +4,7 @@
 #include "economy/box_content.h"
 #include "economy/reward.h"
 #include "economy/rewards.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "tutorials/tutorial_schedule.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/sound.h"
 #include "economy/rewards.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "persistence/save.h"
 #include "powers/powers.h"
 #include "ui/scroll.h"

@@ -35,6 +35,7 @@ void compose_game(Game& g) {
   add_start_up_steps(flow);
   flow.first_scene = first_scene_name;
   flow.register_scenes = register_scenes;
+  flow.back_from = back_destination;
   flow.first_level_allowed = first_level_allowed;
 
   // What the persistent controller does across the scenes.

@@ -8,7 +8,7 @@
 #include "levels/level_select.h"
 #include "localisation/language_screen.h"
 #include "menus/ctrl_menu.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "menus/screens.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
@@ -52,4 +52,13 @@ void register_scenes(Game& game) {
   });
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
+}
+
+std::string back_destination(const std::string& scene) {
+  for (const char* s : {"room_mode", "room_shop", "room_rewards", "room_collection",
+                        "room_achievements", "room_statistics", "room_settings"})
+    if (scene == s) return "room_menu";
+  if (scene == "room_select") return "room_mode";
+  if (scene == "room_language") return "room_settings";
+  return "";
 }

@@ -8,7 +8,7 @@
 #include "levels/level_hud.h"
 #include "levels/level_select_scroll.h"
 #include "levels/level_table.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "tutorials/tutorial_schedule.h"
 #include "ui/scroll.h"
 

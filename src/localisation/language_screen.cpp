@@ -6,7 +6,7 @@
 #include "core/textbox.h"
 #include "localisation/dictionary_download.h"
 #include "localisation/progress_bar.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "persistence/save.h"
 #include "ui/scroll.h"
 #include "ui/swipe_area.h"

@@ -1,14 +1,10 @@
 #pragma once
-// The buttons of the menus: the exit button of the main menu, the settings
-// rows (sound, language, delete data), and the back button that returns one
-// screen or, held, straight to the main menu.
+// The buttons of the menus: the exit button of the main menu and the
+// settings rows (sound, language, delete data).
 
 #include <string>
 
-#include "core/tappable.h"
-
-// Menu buttons ignore taps while a dialog is open or a list is dragged.
-bool menu_input_blocked(Game& g);
+#include "ui/back_button.h"
 
 // Yes to leaving the game from the main menu.
 void answer_exit_game(Game& game);
@@ -72,26 +68,6 @@ class obj_button_data : public parent_button_settings {
   std::string caption() const override { return game().TXT_DELETE_DATA; }
   int icon() const override { return 2; }
 };
-
-class obj_button_back : public parent_tappable {
-  GF_KIND(obj_button_back, parent_tappable)
-  int counter = 0;
-  std::string button_title;
-  void on_create() override;
-  void on_scene_start() override;
-  void on_step() override;
-  void on_user_event(int event) override;
-  void on_held(double px, double py) override;
-  void on_released(double px, double py) override;
-  void on_draw(Canvas& canvas) override;
-  void describe(FieldSink& sink) const override;
-
- private:
-  bool usable() const;
-};
-
-// The scene the back button leads to from `scene` ("" for none).
-std::string back_destination(const std::string& scene);
 
 class ctrl_settings : public GameObject {
   GF_KIND(ctrl_settings, GameObject)

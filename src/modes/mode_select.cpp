@@ -5,7 +5,7 @@
 #include "levels/level_backdrop.h"
 #include "levels/level_table.h"
 #include "menus/main_menu_buttons.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "modes/tickets.h"
 #include "ui/scroll.h"
 

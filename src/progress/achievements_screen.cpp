@@ -1,7 +1,7 @@
 #include "progress/achievements_screen.h"
 
 #include "core/sound.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "progress/achievement.h"
 #include "progress/achievements.h"
 #include "ui/scroll.h"

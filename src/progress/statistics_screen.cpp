@@ -5,7 +5,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_table.h"
-#include "menus/menu_buttons.h"
+#include "ui/back_button.h"
 #include "ui/scroll.h"
 
 const ScrollList statistics_list{
