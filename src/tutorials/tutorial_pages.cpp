@@ -67,7 +67,11 @@ void button(const Page& p, double x, double y, const char* icon, int image = 0) 
   draw_theme_button(p.g, p.c, x, y, icon, image, colors::white, 1);
 }
 
-void cross(const Page& p, double x, double y) { sprite(p, "spr_mark_x_120x120", 0, x, y, 1.25); }
+// Struck out: what a rule forbids. Over a power the cross is smaller and lets
+// the icon show through, so the player sees which power is meant.
+void cross(const Page& p, double x, double y, double scale = 1.25, double alpha = 1) {
+  sprite(p, "spr_mark_x_120x120", 0, x, y, scale, 0, alpha);
+}
 
 void arrow(const Page& p, double x, double y) { sprite(p, "spr_arrow_right_120x120", 0, x, y); }
 
@@ -301,9 +305,9 @@ void skull_tile(const Page& p, double y) {
 }
 void powers_crossed(const Page& p, double y) {
   power(p, 420, y, power_bomb);
-  cross(p, 420, y);
+  cross(p, 420, y, 1, 0.7);
   power(p, 660, y, power_flash);
-  cross(p, 660, y);
+  cross(p, 660, y, 1, 0.7);
 }
 
 // --- The page table ----------------------------------------------------------
