@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -201,18 +202,37 @@ TEST(TutorialPages, EveryPageOfEveryTutorialIsThereAndItsArtExists) {
     }
 }
 
+// The top of what a page draws between its upper text and its lower text:
+// sprites by their frame, texts by their height, bars by their lines.
+double lower_picture_top(const std::vector<DrawCall>& calls, const SpriteSheet& sheet,
+                         const FontLibrary& fonts) {
+  double top = tutorial_lower_text_y;
+  for (const DrawCall& c : calls) {
+    if (c.y <= tutorial_upper_text_y || c.y >= tutorial_lower_text_y) continue;
+    double t = c.y;
+    if (c.kind == DrawCall::Kind::sprite) {
+      if (const SpriteInfo* info = sheet.find(c.name)) t = c.y - info->yorigin * c.sprite.yscale;
+    } else if (c.kind == DrawCall::Kind::text && c.text.valign == VAlign::middle) {
+      t = c.y - fonts.text_height(c.font, c.name) / 2;
+    } else if (c.kind == DrawCall::Kind::line) {
+      t = std::min(c.y, c.y2);
+    }
+    top = std::min(top, t);
+  }
+  return top;
+}
+
 // Every tutorial text, in both languages and measured with the real font,
 // stays inside the panel and ends above what follows it: the upper text
-// above the lower picture, the lower text above the page buttons.
+// above its page's lower picture, the lower text above the page buttons.
 TEST(TutorialPages, TextsFitTheirPanelInBothLanguages) {
-  constexpr double lower_picture_top = 900;
   constexpr double buttons_top = 1380 - 55;
-  Kit kit;
-  kit.step();  // the start-up loads the fonts
-  Game& g = kit.game();
+  PageKit pk;
+  Game& g = pk.kit.game();
   FontLibrary& fonts = g.plat.fonts;
   ASSERT_TRUE(fonts.valid(g.font_arial_30)) << "measured with the real face";
-  const SpriteInfo* panel = kit.canvas().sprites().find("spr_inventory_splash");
+  const SpriteSheet& sheet = pk.kit.canvas().sprites();
+  const SpriteInfo* panel = sheet.find("spr_inventory_splash");
   ASSERT_NE(panel, nullptr);
   const double panel_left = 540 - panel->xorigin, panel_right = panel_left + panel->width;
   const double panel_bottom = 810 - panel->yorigin + panel->height;
@@ -224,13 +244,22 @@ TEST(TutorialPages, TextsFitTheirPanelInBothLanguages) {
                    std::to_string(id.page));
       EXPECT_NE(t.upper.find("TXT_"), 0u) << "the language file has the text";
       EXPECT_NE(t.lower.find("TXT_"), 0u) << "the language file has the text";
+      // The page alone, without the screen under it.
+      pk.scene->tutorial = id.tutorial;
+      pk.scene->page = id.page;
+      RecordingCanvas page(fonts, sheet);
+      draw_tutorial_page(g, page, *pk.scene);
+      const std::vector<DrawCall> calls(page.calls().begin(), page.calls().end());
+      const double picture_top = lower_picture_top(calls, sheet, fonts);
+      EXPECT_GT(picture_top, 850) << "the lower picture stands where its row is";
+      EXPECT_LT(picture_top, 960) << "the lower picture was found";
       const TextExtent title = fonts.text_extent(g.font_arial_45, t.title, -1);
       EXPECT_LE(title.width, panel->width - 80) << t.title;
       struct Block {
         const std::string& text;
         double top, limit;
       };
-      for (const Block& b : {Block{t.upper, tutorial_upper_text_y, lower_picture_top},
+      for (const Block& b : {Block{t.upper, tutorial_upper_text_y, picture_top},
                              Block{t.lower, tutorial_lower_text_y, buttons_top}}) {
         const TextExtent e = fonts.text_extent(g.font_arial_30, b.text, tutorial_text_wrap);
         EXPECT_LE(e.width, tutorial_text_wrap) << b.text;
