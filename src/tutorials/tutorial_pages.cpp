@@ -430,5 +430,4 @@ void draw_tutorial_page(Game& g, Canvas& canvas, const parent_tutorial& scene) {
   canvas.set_text(g.font_arial_30, colors::white, 1, HAlign::center, VAlign::top);
   canvas.draw_text_ext(tutorial_text_x, tutorial_upper_text_y, texts.upper, -1, tutorial_text_wrap);
   canvas.draw_text_ext(tutorial_text_x, tutorial_lower_text_y, texts.lower, -1, tutorial_text_wrap);
-  canvas.halign = HAlign::left;
 }
