@@ -201,17 +201,22 @@ void obj_booster::on_draw(Canvas& canvas) {
   update_shading();
   draw_face(canvas);
   if (board_hidden(game())) return;
+  draw_booster_icon(game(), canvas, booster, letter_color, value, x + x_offset, y);
+}
+
+void draw_booster_icon(Game& g, Canvas& canvas, int booster, int colour, int value, double x,
+                       double y) {
   static const char* const icons[7] = {
       "spr_booster_timer_90x90", "spr_booster_extra_moves_90x90", "spr_booster_length_120x120",
       "spr_key_90x90",           "spr_mystery_box_90x90",         "spr_booster_letter_90x90",
       "spr_skull_90x90"};
-  canvas.draw_sprite(icons[booster >= 0 && booster <= 6 ? booster : 0], 0, x + x_offset, y);
+  canvas.draw_sprite(icons[booster >= 0 && booster <= 6 ? booster : 0], 0, x, y);
   if (booster == 2) {
-    canvas.font = game().font_orator_45;
+    canvas.font = g.font_orator_45;
     canvas.halign = HAlign::center;
     canvas.valign = VAlign::middle;
-    canvas.color = get_subcolor(letter_color, 1);
-    canvas.draw_text(x + x_offset, y + 5, std::to_string(value));
+    canvas.color = get_subcolor(colour, 1);
+    canvas.draw_text(x, y + 5, std::to_string(value));
   }
 }
 

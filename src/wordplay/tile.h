@@ -69,6 +69,11 @@ class obj_booster : public parent_letter {
   void describe(FieldSink& sink) const override;
 };
 
+// A booster's icon over its tile face (a word-length booster prints its
+// value in the strong shade of its colour); tutorials draw boosters with it.
+void draw_booster_icon(Game& g, Canvas& canvas, int booster, int colour, int value, double x,
+                       double y);
+
 // The board's letters are hidden while a covering message stops a timed
 // level's clock.
 bool board_hidden(Game& g);

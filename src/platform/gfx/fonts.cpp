@@ -104,6 +104,52 @@ double FontLibrary::line_height(FontId id) const {
   return TTF_FontLineSkip(fonts_[id]->font);
 }
 
+// Greedy: a line takes words while it fits; a word wider than the wrap width
+// gets a line of its own.
+std::vector<std::string> FontLibrary::wrap_lines(FontId font, std::string_view text,
+                                                 double wrap) const {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    std::string_view para = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
+    if (wrap <= 0) {
+      lines.emplace_back(para);
+    } else {
+      std::string current;
+      bool has_word = false;
+      size_t pos = 0;
+      while (pos <= para.size()) {
+        size_t sp = para.find(' ', pos);
+        std::string_view word = para.substr(pos, sp == std::string_view::npos ? sp : sp - pos);
+        std::string candidate = has_word ? current + " " + std::string(word) : std::string(word);
+        if (has_word && text_width(font, candidate) > wrap) {
+          lines.push_back(current);
+          current = std::string(word);
+        } else {
+          current = std::move(candidate);
+        }
+        has_word = true;
+        if (sp == std::string_view::npos) break;
+        pos = sp + 1;
+      }
+      lines.push_back(current);
+    }
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+TextExtent FontLibrary::text_extent(FontId id, std::string_view utf8, double wrap) const {
+  const std::vector<std::string> lines = wrap_lines(id, utf8, wrap);
+  TextExtent e;
+  for (const std::string& line : lines) e.width = std::max(e.width, text_width(id, line));
+  const double first = valid(id) ? TTF_FontHeight(fonts_[id]->font) : fallback_line_height;
+  e.height = first + static_cast<double>(lines.size() - 1) * line_height(id);
+  return e;
+}
+
 int FontLibrary::size(FontId id) const { return valid(id) ? fonts_[id]->size : 0; }
 
 bool FontLibrary::has_glyph(FontId id, char32_t code) const {

@@ -8,6 +8,10 @@
 #include <vector>
 
 using FontId = int;
+
+struct TextExtent {
+  double width = 0, height = 0;
+};
 constexpr FontId no_font = -1;
 
 class FontLibrary {
@@ -28,6 +32,13 @@ class FontLibrary {
   double text_width(FontId id, std::string_view utf8) const;
   double text_height(FontId id, std::string_view utf8) const;
   double line_height(FontId id) const;
+  // The lines a text breaks into at `wrap` px: at blanks, a word wider than
+  // the wrap width on a line of its own; newlines always break; wrap <= 0
+  // breaks at newlines only. Every canvas wraps this way.
+  std::vector<std::string> wrap_lines(FontId id, std::string_view utf8, double wrap) const;
+  // The size of a text wrapped at `wrap` px as a canvas draws it, lines one
+  // font line height apart.
+  TextExtent text_extent(FontId id, std::string_view utf8, double wrap) const;
   int size(FontId id) const;
   bool has_glyph(FontId id, char32_t code) const;
   const std::string& last_error() const { return error_; }

@@ -27,43 +27,6 @@ void start_image_loading() {
   (void)started;
 }
 
-// Greedy word wrap: a line takes words while it fits; a word wider than the
-// wrap width gets a line of its own. Newlines always break.
-std::vector<std::string> wrap_lines(const FontLibrary& fonts, FontId font, std::string_view text,
-                                    double wrap) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    size_t nl = text.find('\n', start);
-    std::string_view para = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
-    if (wrap <= 0) {
-      lines.emplace_back(para);
-    } else {
-      std::string current;
-      bool has_word = false;
-      size_t pos = 0;
-      while (pos <= para.size()) {
-        size_t sp = para.find(' ', pos);
-        std::string_view word = para.substr(pos, sp == std::string_view::npos ? sp : sp - pos);
-        std::string candidate = has_word ? current + " " + std::string(word) : std::string(word);
-        if (has_word && fonts.text_width(font, candidate) > wrap) {
-          lines.push_back(current);
-          current = std::string(word);
-        } else {
-          current = std::move(candidate);
-        }
-        has_word = true;
-        if (sp == std::string_view::npos) break;
-        pos = sp + 1;
-      }
-      lines.push_back(current);
-    }
-    if (nl == std::string_view::npos) break;
-    start = nl + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const SpriteSheet& sprites) {
@@ -212,7 +175,7 @@ const SdlCanvas::TextBlock* SdlCanvas::text_block(FontId font, std::string_view 
   TTF_Font* f = static_cast<TTF_Font*>(fonts_.native(font));
   TextBlock block;
   block.key = key;
-  for (const std::string& s : wrap_lines(fonts_, font, utf8, static_cast<double>(wrap_px))) {
+  for (const std::string& s : fonts_.wrap_lines(font, utf8, static_cast<double>(wrap_px))) {
     TextLine line;
     // White glyphs, so colour and gradient come from modulation at draw time.
     if (SDL_Surface* surf =
