@@ -1,5 +1,6 @@
 """The dialog box: its rounded panel, the two answer-button styles and the
-small icons it shows (high score, earned cash, the no-power badge)."""
+small icons it shows (high score, earned cash, the no-power badge), and the
+tall panel of the tutorials and the inventory."""
 from PIL import Image
 
 from sprites import pictograms
@@ -91,6 +92,8 @@ def no_power_icon(img, frame):
 
 SPRITES = [
     Sprite("spr_textbox_rounded", 1, 980, 380, 490, 190, textbox_panel),
+    # The tall panel of the tutorials and the inventory, the same look.
+    Sprite("spr_inventory_splash", 1, 1000, 1560, 500, 780, textbox_panel),
     Sprite("spr_textbox_button", 2, 340, 110, 170, 55, textbox_button),
     Sprite("spr_high_score_60x60", 1, 60, 60, 30, 30, high_score_icon),
     Sprite("spr_earned_60x60", 2, 60, 60, 30, 30, earned_icon),
