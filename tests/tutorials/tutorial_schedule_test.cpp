@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/reward.h"
+#include "economy/rewards.h"
+#include "economy/rewards_screen.h"
 #include "kit/save_fixture.h"
 #include "kit/tutorial_fixture.h"
 #include "obstacles/boosters.h"
@@ -237,6 +240,32 @@ TEST(TutorialSchedule, TheFirstTicketMessageNeverFollowsTheBingoTutorial) {
   ASSERT_NE(open_dialog(kit), nullptr);
   EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_FIRST_TICKET);
   EXPECT_EQ(g.text_answer, 6) << "the plain ticket dialog, not the first-ticket pages";
+}
+
+// A daily bonus of the top tier holds tickets; the first one collected is
+// explained by the first-ticket pages, once.
+TEST(TutorialSchedule, TheFirstTicketFromABoxShowsTheFirstTicketPagesOnce) {
+  Kit kit(tutorial_options("", "room_rewards"));
+  Game& g = kit.game();
+  kit.step(2);
+  for (int box = 0; box < 2; ++box) {
+    add_reward(g, reward_type_daily_bonus, 4);
+    kit.step();
+    auto* tile = kit.find<obj_reward_tile>();
+    ASSERT_NE(tile, nullptr);
+    kit.tap(tile->x, tile->y);
+    auto* collect = kit.find<obj_reward_collect>();
+    ASSERT_NE(collect, nullptr);
+    kit.tap(collect->x, collect->y);
+    if (box == 0) {
+      ASSERT_NE(open_dialog(kit), nullptr);
+      EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_FIRST_TICKET);
+      EXPECT_EQ(g.text_answer, 5);
+      EXPECT_EQ(g.tutorial[tutorial_first_ticket], 1);
+      for (int page = 0; page < 3; ++page) tap_ok(kit);
+    }
+    EXPECT_EQ(open_dialog(kit), nullptr) << "box " << box;
+  }
 }
 
 TEST(TutorialSchedule, TheUnlockTutorialGivesOneTicketWhenItCloses) {
