@@ -10,9 +10,10 @@
 #include "kit/level_fixture.h"
 #include "tutorials/tutorial_scenes.h"
 
-// A run on `scene` (room_level: in `level`) on the files of `data_dir`, the
-// tutorials in `seen` marked seen before its first frame.
+// A run on `scene` (room_level: in `level`) on the files of `data_dir`
+// (empty: a fresh folder), with the tutorials as its save has them.
 KitOptions tutorial_options(const std::string& data_dir, const std::string& scene, int level = 0);
+// Marks tutorials seen; before the run's first frame, as if seen earlier.
 void mark_seen(Kit& kit, std::initializer_list<int> seen);
 
 // The tutorial scene shown, or nullptr.
