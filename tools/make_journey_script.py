@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the input script of the first-session journey: from the main menu
-through mode select and level select into level 1, ten words found on the
-seeded board, the result dialogs, and back to level select.
+through mode select and level select into level 1, the five pages of the
+basic tutorial, ten words found on the seeded board, the result dialogs,
+and back to level select.
 
 The board depends only on the seed, so the script is built by running the
 game headless step by step: after each move the state dump shows the board,
@@ -44,8 +45,10 @@ def main():
     seed = int(sys.argv[sys.argv.index("--seed") + 1]) if "--seed" in sys.argv else 7
     dictionary = words()
     script = ["# First session: menu, mode select, level select, level 1, result, back.",
-              "5 tap 540 780", "15 tap 540 780", "25 tap 540 760", "35 tap 780 1050"]
-    frame = 70
+              "5 tap 540 780", "15 tap 540 780", "25 tap 540 760", "35 tap 780 1050",
+              "# The basic tutorial: its next button, once a page."]
+    script += [f"{45 + 8 * page} tap 780 1380" for page in range(5)]
+    frame = 90
     with tempfile.TemporaryDirectory() as data:
         for move in range(10):
             state = dump(binary, seed, script, frame, data)

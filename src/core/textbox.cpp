@@ -30,10 +30,11 @@ void textbox_close(Game& g) {
   trace_call(g, "textbox_close");
   g.textbox = 0;
   g.pause_score_animation = 0;
-  for (auto* box : g.rt.all<obj_textbox>()) g.rt.destroy(box);
-  for (auto* panel : g.rt.all<parent_modal>()) g.rt.destroy(panel);
   g.level_check = 0;
   g.pause_tutorial = 0;
+  // Before the panels go: a closing tutorial may open the next one.
+  for (auto* box : g.rt.all<obj_textbox>()) g.rt.destroy(box);
+  for (auto* panel : g.rt.all<parent_modal>()) g.rt.destroy(panel);
 }
 
 int message_in_level(Game& g) {

@@ -10,7 +10,6 @@
 namespace {
 constexpr int shown_tiles = 8;
 constexpr double buttons_y = 1110;
-constexpr int first_ticket_trigger = 3;
 
 const char* reward_icon(int type) {
   static const char* const icons[4] = {"spr_prize_90x90", "spr_mystery_box_90x90", "spr_gift_90x90",
@@ -98,6 +97,7 @@ void obj_reward_tile::describe(FieldSink& s) const {
 void obj_button_collect_all::on_user_event(int event) {
   Game& g = game();
   if (event != tap_event || g.textbox != 0 || g.rewards_list.empty()) return;
+  if (check_tutorial(g, trigger_screen, screen_collect_all)) return;
   play_sound(g, "sound_button_menu");
   running = 1;
   total = static_cast<int>(g.rewards_list.size());
@@ -129,7 +129,7 @@ void obj_reward_collect::on_user_event(int event) {
   for (auto* c : runtime().all<obj_box_content>()) ticket = ticket || c->type == content_ticket;
   textbox_close(g);
   play_sound(g, "sound_confirmation_positive");
-  if (ticket) check_tutorial(g, first_ticket_trigger, 0);
+  if (ticket) check_tutorial(g, trigger_first_ticket, 0);
 }
 
 std::string obj_reward_collect_next::label() const {

@@ -10,6 +10,7 @@
 #include "ui/back_button.h"
 #include "persistence/save.h"
 #include "powers/powers.h"
+#include "tutorials/tutorial_schedule.h"
 #include "ui/scroll.h"
 
 const ScrollList shop_list{
@@ -170,6 +171,7 @@ void obj_shop::on_scene_start() {
     row->type = a.type;
     row->pos = pos++;
   }
+  check_tutorial(g, trigger_screen, screen_shop);
 }
 
 void obj_shop::on_scene_end() {

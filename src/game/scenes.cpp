@@ -14,6 +14,7 @@
 #include "modes/mode_select.h"
 #include "progress/achievements_screen.h"
 #include "progress/statistics_screen.h"
+#include "tutorials/tutorial_schedule.h"
 
 void register_scenes(Game& game) {
   Runtime& rt = game.rt;
@@ -45,10 +46,12 @@ void register_scenes(Game& game) {
     add_screen_title(r, &Texts::TXT_LANGUAGE);
     build_room_language(r);
   });
-  // Still a title and a back button.
+  // Still a title and a back button. Its start asks for the bingo
+  // tutorial; the screen's own controller takes that over when it comes.
   rt.register_scene("room_collection", [](Runtime& r) {
     add_screen_title(r, &Texts::TXT_COLLECTION);
     r.create<obj_button_back>(540, 1700);
+    check_tutorial(game_of(r), trigger_screen, screen_collection);
   });
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);

@@ -43,14 +43,20 @@ void ctrl_level::on_scene_start() {
   old_alarm = 0;
   g.current_level = g.level_select;
   get_room_data(g, g.current_level, *this);
-  bool tutorial = check_tutorial(g, 0, g.current_level);
-  if (!tutorial && has_missions(g.level_type)) mission_status_open(g, mission);
+  show_tutorial_or_missions();
   if (g.current_level > 30) g.power_unlocked.fill(1);
   if (g.level_type == 5) spend_ticket(g);
 }
 
+void ctrl_level::show_tutorial_or_missions() {
+  Game& g = game();
+  bool tutorial = check_tutorial(g, trigger_level_start, g.current_level);
+  if (!tutorial && has_missions(g.level_type)) mission_status_open(g, mission);
+}
+
 void ctrl_level::on_scene_end() {
   Game& g = game();
+  g.pause_tutorial = 0;
   for (InstanceId id : mission)
     if (Instance* m = g.rt.find(id)) g.rt.destroy(m, false);
   mission.clear();

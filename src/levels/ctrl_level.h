@@ -44,6 +44,9 @@ class ctrl_level : public parent_controller {
   void describe(FieldSink& sink) const override;
 
   bool missions_complete() const;
+  // The level's next unseen tutorial; when none is due, the mission panel
+  // of a mission level. At the start and after each tutorial closes.
+  void show_tutorial_or_missions();
 
  private:
   void end_level(const std::string& title);

@@ -63,7 +63,7 @@ void obj_button_help::on_tap(double, double) {
   if (!idle(g)) return;
   play_sound(g, "sound_button_menu");
   reset_tutorial_level(g, g.current_level);
-  check_tutorial(g, 0, g.current_level);
+  check_tutorial(g, trigger_level_start, g.current_level);
 }
 
 void obj_button_help::on_draw(Canvas& canvas) {

@@ -12,11 +12,6 @@
 #include "tutorials/tutorial_schedule.h"
 #include "ui/scroll.h"
 
-namespace {
-constexpr int tutorial_unlock_levels_trigger = 1;
-constexpr int tutorial_first_ticket = 17;
-}  // namespace
-
 int get_lock_level(Game& g, int n) {
   if (n == 1) return 0;
   if (n >= 2 && n <= 5) return g.level_cleared[n - 1] > 0 ? 0 : n - 1;
@@ -34,17 +29,12 @@ void ticket_step(Game& g) {
   if (g.trophy_points < g.next_bonus_level) return;
   g.tickets = std::min(g.tickets + 1, max_tickets);
   while (g.next_bonus_level <= g.trophy_points) g.next_bonus_level += 15;
-  if (g.tutorial[tutorial_first_ticket] == 0) {
-    g.tutorial[tutorial_first_ticket] = 1;
-    g.text_button = 1;
-    g.text_answer = 5;
-    textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
-  } else {
-    g.text_answer = 6;
-    g.level_select = 0;
-    g.text_button = g.next_bonus_level <= 150 ? 1 : 0;
-    textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
-  }
+  // The first ticket is explained by its own message instead.
+  if (check_tutorial(g, trigger_first_ticket, 0)) return;
+  g.text_answer = 6;
+  g.level_select = 0;
+  g.text_button = g.next_bonus_level <= 150 ? 1 : 0;
+  textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
 }
 
 void ctrl_level_select::on_scene_start() {
@@ -58,8 +48,8 @@ void ctrl_level_select::on_scene_start() {
   for (auto* b : runtime().all<obj_button_level>()) b->refresh_locks();
   int level = g.current_level < 1 ? 1 : g.current_level;
   g.current_scroll = g.target_scroll = 200.0 * (level - 1);
-  bool tutorial = check_tutorial(g, tutorial_unlock_levels_trigger, 0);
-  if (!tutorial) ticket_step(g);
+  // The unlock tutorial gives this visit's ticket when it closes.
+  if (!check_tutorial(g, trigger_screen, screen_level_select)) ticket_step(g);
 }
 
 void ctrl_level_select::on_scene_end() { game().current_scroll = game().target_scroll; }

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int mystery_box_reward = 1;
-constexpr int mystery_box_trigger = 2;
 
 // The target letters of the letter missions still open.
 std::vector<std::string> missing_letters(Game& g, const ctrl_level& ctrl) {
@@ -77,7 +76,7 @@ int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl) {
     case booster_mystery_box:
       add_reward(g, mystery_box_reward, 0);
       g.rt.destroy(&booster);
-      check_tutorial(g, mystery_box_trigger, g.current_level);
+      check_tutorial(g, trigger_mystery_box, g.current_level);
       break;
     case booster_letter:
       become_letter(g, booster, ctrl);

@@ -1,7 +1,7 @@
 // A player's first session, through taps only: main menu, mode select,
-// level select, level 1 played to a medal, the result flow, and back in level
-// select with the medal shown and level 2 open; then a new run on the same
-// files shows the same.
+// level select, level 1 with its basic tutorial paged through, played to a
+// medal, the result flow, and back in level select with the medal shown and
+// level 2 open; then a new run on the same files shows the same.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "levels/level_select.h"
 #include "menus/main_menu_buttons.h"
 #include "modes/mode_select.h"
+#include "tutorials/tutorial_scenes.h"
 #include "wordplay/word_buttons.h"
 
 namespace {
@@ -42,6 +43,12 @@ TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
   tap_yes(kit);
   kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_level");
+  auto* basic = kit.find<obj_tutorial_basic>();
+  ASSERT_NE(basic, nullptr) << "a new player's first level explains the game";
+  ASSERT_EQ(basic->pages, 5);
+  for (int page = 1; page <= 5; ++page) tap_kind<obj_tutorial_button_next>(kit);
+  EXPECT_EQ(kit.find<parent_tutorial>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 0);
   settle_board(kit);
 
   // Ten moves: play the longest word the board holds each time.
@@ -81,6 +88,7 @@ TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
   EXPECT_EQ(kit.game().level_highscore[1], score);
   EXPECT_EQ(kit.game().cash, score / 10);
   EXPECT_EQ(kit.game().trophy_points, medal) << "statistics recomputed from the save";
+  EXPECT_EQ(kit.game().tutorial[0], 1) << "the basic tutorial stays seen";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "economy/rewards_screen.h"
 #include "kit/kit.h"
 #include "progress/achievement_toast.h"
+#include "tutorials/tutorial_schedule.h"
 
 namespace {
 // What one content item showed.
@@ -279,6 +280,7 @@ TEST_F(RewardsTest, LettersGoToTheInventory) {
 }
 
 TEST_F(RewardsTest, TapOpensThatRewardAndCollectCredits) {
+  g.tutorial[tutorial_first_ticket] = 1;  // tickets explained before: no message after Collect
   add_reward(g, reward_type_mystery_box, 0);
   add_reward(g, reward_type_daily_bonus, 4);
   add_reward(g, reward_type_prize_box, 1);

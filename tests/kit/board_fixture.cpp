@@ -9,6 +9,7 @@ KitOptions play_options(uint64_t seed, int level) {
   o.seed = seed;
   o.first_scene = level == -3 ? "room_junior" : "room_level";
   o.level = level;
+  o.tutorials_seen = true;
   return o;
 }
 

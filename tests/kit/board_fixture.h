@@ -13,7 +13,7 @@ struct Cell {
 };
 
 // A kit started straight in the play scene of a level (level 1 by default:
-// ten moves, no boosters, no missions).
+// ten moves, no boosters, no missions), its tutorials already seen.
 KitOptions play_options(uint64_t seed = 1, int level = 1);
 // Steps until every tile rests and every cell is filled (at most 90 frames).
 void settle_board(Kit& kit);

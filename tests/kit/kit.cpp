@@ -33,6 +33,7 @@ void Kit::make_game() {
   game_ = std::make_unique<Game>(cfg);
   compose_game(*game_);
   if (options_.start) game_->start();
+  if (options_.tutorials_seen && !options_.first_scene.empty()) game_->tutorial.fill(1);
 }
 
 void Kit::restart() {

@@ -21,6 +21,9 @@ struct KitOptions {
   std::string data_dir;     // empty: a fresh temporary folder
   std::string assets_dir;   // empty: the game's own assets
   bool start = true;        // register scenes and enter the first one
+  // With a first scene: every tutorial counts as seen from the start, as for
+  // a player past them, so none opens over what a test plays.
+  bool tutorials_seen = false;
 };
 
 class Kit {

@@ -19,7 +19,9 @@ void tap_kind(Kit& kit) {
   kit.tap(b->x, b->y);
 }
 
-KitOptions mode_select() { return KitOptions{.first_scene = "room_mode"}; }
+// Mode select for a player who has seen the tutorials (the free-mode one
+// would open over the modes' first frames).
+KitOptions mode_select() { return KitOptions{.first_scene = "room_mode", .tutorials_seen = true}; }
 
 TEST(ModeSelect, FourEntriesAndTheirDialogs) {
   Kit kit(mode_select());

@@ -267,6 +267,23 @@ TEST(SaveMap, TheFourCountKeysAreWrittenButNotRead) {
   EXPECT_EQ(b.g().tutorial[20], 1);
 }
 
+// A save from a build with fewer tutorials, or with flags no build writes:
+// the missing ones are unseen, the others 0 or 1.
+TEST(SaveMap, TutorialFlagsCutShortOrOutOfRangeLoadAsUnseenOrSeen) {
+  Bare b;
+  b.g().tutorial.fill(1);
+  SaveMap m;
+  m.set("NumTutorial", 5);
+  for (int i = 0; i < 5; ++i) m.set("Tutorial_" + std::to_string(i), 1);
+  m.set("Tutorial_2", 7);
+  m.set("Tutorial_3", -1);
+  m.set("Tutorial_4", "seen");
+  load_from_map(b.g(), m);
+  std::array<int, max_tutorial_kinds> want{};
+  want[0] = want[1] = want[2] = 1;
+  EXPECT_EQ(b.g().tutorial, want);
+}
+
 TEST(SaveMap, DefaultsOfTheTableForAnEmptyMap) {
   Bare b;
   set_every_saved_value(b.g());
