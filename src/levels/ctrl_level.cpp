@@ -20,10 +20,9 @@
 #include "wordplay/tile.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
+#include "levels/level_table.h"
 
-namespace {
-bool has_missions(int t) { return t == 2 || t == 3 || t == 4 || t == 8 || t == 9; }
-}  // namespace
+namespace {}  // namespace
 
 std::string scored_points_text(Game& g) {
   return g.TXT_SCORED_POINTS_PART_1 + std::to_string(g.score) + g.TXT_SCORED_POINTS_PART_2;
@@ -51,7 +50,7 @@ void ctrl_level::on_scene_start() {
 void ctrl_level::show_tutorial_or_missions() {
   Game& g = game();
   bool tutorial = check_tutorial(g, trigger_level_start, g.current_level);
-  if (!tutorial && has_missions(g.level_type)) mission_status_open(g, mission);
+  if (!tutorial && type_has_missions(g.level_type)) mission_status_open(g, mission);
 }
 
 void ctrl_level::on_scene_end() {

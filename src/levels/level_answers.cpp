@@ -10,6 +10,7 @@
 #include "modes/bonus_reward.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
+#include "levels/level_table.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ bool in_play(Game& g) { return g.rt.scene() == "room_level"; }
 bool numbered_play(Game& g) {
   return in_play(g) && g.level_type != 5 && g.level_type != 6 && g.level_type != 7;
 }
-bool mission_type(int t) { return t == 2 || t == 3 || t == 4 || t == 8 || t == 9; }
 
 // The level controller of a numbered level in play, else none.
 ctrl_level* numbered_level(Game& g) {
@@ -94,7 +94,7 @@ void show_bonus_reward(Game& g) {
 // answered with this code: only the first step looks at them.
 bool missions_complete_for(Game& g, int code) {
   auto* c = g.rt.first<ctrl_level>();
-  if (code != 0 || !in_play(g) || !c || g.level_type == 5 || !mission_type(g.level_type))
+  if (code != 0 || !in_play(g) || !c || g.level_type == 5 || !type_has_missions(g.level_type))
     return true;
   return all_missions_complete(g, *c);
 }
@@ -158,7 +158,7 @@ void answer_result_first_step(Game& g) {
   int medal = medal_now(g);
   bool passed = medal >= 1;
   bool complete = true;
-  if (mission_type(g.level_type)) {
+  if (type_has_missions(g.level_type)) {
     complete = all_missions_complete(g, *c);
     passed = passed && complete;
   }

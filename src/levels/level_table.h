@@ -33,3 +33,7 @@ int get_level_type(int level);
 int get_level_theme(int level);
 // The theme of a level type.
 int theme_of_type(int type);
+// Level types with missions: mission, glass, snake and the two hybrids.
+constexpr bool type_has_missions(int type) {
+  return type == 2 || type == 3 || type == 4 || type == 8 || type == 9;
+}

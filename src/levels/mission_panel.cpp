@@ -5,10 +5,10 @@
 #include "core/sound.h"
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
+#include "levels/level_table.h"
 
 namespace {
 constexpr Color mid_grey{128, 128, 128};
-bool has_missions(int t) { return t == 2 || t == 3 || t == 4 || t == 8 || t == 9; }
 }  // namespace
 
 std::string mission_objective_text(Game& g, const obj_mission& m) {
@@ -64,7 +64,7 @@ void obj_button_mission::on_create() { mask = {-60, -60, 60, 60}; }
 void obj_button_mission::on_scene_start() {
   int t = game().level_type;
   visible = t != 6 && t != 7;
-  active = has_missions(t) ? 1 : 0;
+  active = type_has_missions(t) ? 1 : 0;
   animation = 0;
   blend_value = 255;
 }

@@ -4,12 +4,12 @@
 #include "levels/ctrl_level.h"
 #include "ui/draw_routines.h"
 #include "ui/fonts.h"
+#include "levels/level_table.h"
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
 bool counts_moves(int t) { return t == 0 || t == 2 || t == 3 || t == 4 || t == 8; }
 bool counts_time(int t) { return t == 1 || t == 9; }
-bool has_missions(int t) { return t == 2 || t == 3 || t == 4 || t == 8 || t == 9; }
 }  // namespace
 
 void draw_objective::on_scene_start() {
@@ -70,7 +70,7 @@ void draw_objective::on_draw(Canvas& canvas) {
     }
   }
   // Only a running count-down shows its bonus (and fades once the level is over).
-  if (!has_missions(t) || complete != 1) return;
+  if (!type_has_missions(t) || complete != 1) return;
   if (animation >= -1) {
     double opacity = c && c->game_over == 1 ? animation / 7.0 : 1.0;
     canvas.font = display_font(g, 120);

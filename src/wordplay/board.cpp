@@ -7,6 +7,7 @@
 #include "levels/mission.h"
 #include "wordplay/letters.h"
 #include "wordplay/tile.h"
+#include "levels/level_table.h"
 
 namespace {
 constexpr Color strong_shade[5] = {
@@ -72,7 +73,7 @@ void get_tile(Game& g, double x, double y, int booster_chance, int is_new) {
     bool glass_mission = false;
     std::vector<obj_mission*> letter_missions;
     int t = g.level_type;
-    if (ctrl && (t == 2 || t == 3 || t == 4 || t == 8 || t == 9)) {
+    if (ctrl && type_has_missions(t)) {
       for (obj_mission* m : missions_of(g, *ctrl)) {
         if (m->mission_type == mission_word_length && !m->complete)
           max_length = std::max(max_length, m->target_length - 3);
