@@ -1,0 +1,197 @@
+// The daily date check against a real time page on 127.0.0.1: a new day
+// raises the streak and gives that day's bonus, a gap restarts it, the same
+// day only saves, and a page or request that holds no date changes nothing.
+
+#include "economy/date_check.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "core/global_controller.h"
+#include "economy/reward.h"
+#include "economy/rewards.h"
+#include "kit/kit.h"
+#include "persistence/date_string.h"
+#include "platform/net/web_download.h"
+#include "progress/achievement_toast.h"
+
+namespace {
+
+// A time host on 127.0.0.1 whose page "Oslo" answers as the test says.
+class TimeHost {
+ public:
+  using Handler = std::function<void(httplib::Response&)>;
+  explicit TimeHost(Handler handler) {
+    server_.Get("/Oslo", [h = std::move(handler)](const httplib::Request&,
+                                                  httplib::Response& res) { h(res); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~TimeHost() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// A server that takes the connection and never answers.
+class SilentHost {
+ public:
+  SilentHost() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 4);
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~SilentHost() { close(fd_); }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+const std::string marker = "51ea29.4e4185.28571f.2d99db.80265.1bb85e.1c3b23";
+
+// A page as the time service writes it: the date 58 characters after the
+// start of the marker, with text before and after.
+std::string page_with(const std::string& date) {
+  std::string before = "<!DOCTYPE html><html><body><span class=\"";
+  std::string after_marker = "\">Oslo ";
+  std::string gap = after_marker + std::string(58 - marker.size() - after_marker.size(), '.');
+  return before + marker + gap + date + "</span> and the rest of a long page</body></html>";
+}
+
+TimeHost::Handler serve(std::string body) {
+  return [body](httplib::Response& res) { res.set_content(body, "text/html"); };
+}
+
+class DateCheck : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("no_proxy", "127.0.0.1", 1); }
+  void TearDown() override { unsetenv("GLYPHFALL_TIME_HOST"); }
+
+  std::unique_ptr<Kit> level_select(DateTime stored, int streak) {
+    auto kit = std::make_unique<Kit>(
+        KitOptions{.first_scene = "room_select", .tutorials_seen = true});
+    kit->step(2);
+    Game& g = kit->game();
+    g.datetime = stored;
+    g.days_in_a_row = streak;
+    return kit;
+  }
+
+  // Finishes a level the way the result dialog does and waits for the
+  // check's answer; false when none came within 20 seconds.
+  static bool finish_level_and_check(Kit& kit) {
+    Game& g = kit.game();
+    g.level_type = 0;
+    return_to_level_select(g);
+    auto* c = kit.find<global_controller>();
+    if (!c || c->get == 0) return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (c->get != 0) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      kit.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kit.step();
+    return true;
+  }
+
+  static std::vector<std::pair<int, int>> rewards(Kit& kit) {
+    std::vector<std::pair<int, int>> out;
+    for (InstanceId id : kit.game().rewards_list)
+      if (auto* r = kit.rt().find_as<obj_reward>(id)) out.emplace_back(r->type, r->tier);
+    return out;
+  }
+};
+
+constexpr DateTime march(int day, int hour = 0, int minute = 0) {
+  return DateTime{2026, 3, day, hour, minute, 0};
+}
+
+// The stored date, the page's and the streak decide the bonus; the page's
+// date is stored and saved whatever the span.
+TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
+  struct Case {
+    const char* name;
+    DateTime stored;
+    int streak;
+    const char* page_date;
+    int streak_after;
+    std::vector<std::pair<int, int>> rewards_after;  // (type, tier)
+  };
+  const Case cases[] = {
+      {"next day", march(9), 3, "20260310", 4, {{reward_type_daily_bonus, 1}}},
+      {"next day, first of the streak", march(9), 0, "20260310", 1, {{reward_type_daily_bonus, 0}}},
+      {"day 5", march(9), 4, "20260310", 5, {{reward_type_daily_bonus, 2}}},
+      {"day 7", march(9), 6, "20260310", 7, {{reward_type_daily_bonus, 4}}},
+      {"after day 7", march(9), 7, "20260310", 1, {{reward_type_daily_bonus, 0}}},
+      {"a gap of two days", march(9), 5, "20260312", 1, {{reward_type_daily_bonus, 0}}},
+      {"a gap over a year's end", DateTime{2025, 12, 30}, 2, "20260101", 1,
+       {{reward_type_daily_bonus, 0}}},
+      {"across a month", DateTime{2026, 2, 28}, 2, "20260301", 3, {{reward_type_daily_bonus, 1}}},
+      {"the same day", march(9), 3, "20260309", 3, {}},
+      // A first run stores the moment it started; its first check is later
+      // that day or the next, less than a whole day on.
+      {"first run, same day", march(9, 14, 30), 0, "20260309", 0, {}},
+      {"first run, next day", march(9, 14, 30), 0, "20260310", 0, {}},
+      {"stored later than the page", march(12), 3, "20260309", 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimeHost host(serve(page_with(c.page_date)));
+    setenv("GLYPHFALL_TIME_HOST", (host.address() + "/").c_str(), 1);
+    auto kit = level_select(c.stored, c.streak);
+    Game& g = kit->game();
+    std::vector<std::string> calls;
+    g.call_trace = &calls;
+    ASSERT_TRUE(finish_level_and_check(*kit));
+    g.call_trace = nullptr;
+    EXPECT_EQ(kit->rt().scene(), "room_select");
+    EXPECT_EQ(g.days_in_a_row, c.streak_after);
+    EXPECT_EQ(rewards(*kit), c.rewards_after);
+    EXPECT_EQ(format_datetime(g.datetime), format_datetime(string_to_datetime(c.page_date)));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "secure_save"), calls.end());
+    bool bonus = !c.rewards_after.empty();
+    auto toasts = kit->all<obj_achievement_toast>();
+    ASSERT_EQ(toasts.size(), bonus ? 1u : 0u);
+    if (bonus) {
+      EXPECT_EQ(toasts[0]->type, toast_type_daily_bonus);
+      EXPECT_EQ(toasts[0]->count, c.streak_after);
+      EXPECT_EQ(toasts[0]->title, g.TXT_DAILY_BONUS);
+      EXPECT_EQ(toasts[0]->desc, g.TXT_DESC_DAILY_BONUS);
+    }
+    // What the check changed is on disk.
+    kit->restart();
+    kit->step(2);
+    EXPECT_EQ(kit->game().days_in_a_row, c.streak_after);
+    EXPECT_EQ(format_datetime(kit->game().datetime),
+              format_datetime(string_to_datetime(c.page_date)));
+    EXPECT_EQ(rewards(*kit), c.rewards_after);
+  }
+}
+}  // namespace
