@@ -34,8 +34,9 @@ class TimeHost {
  public:
   using Handler = std::function<void(httplib::Response&)>;
   explicit TimeHost(Handler handler) {
-    server_.Get("/Oslo", [h = std::move(handler)](const httplib::Request&,
-                                                  httplib::Response& res) { h(res); });
+    server_.Get("/Oslo", [h = std::move(handler)](const httplib::Request&, httplib::Response& res) {
+      h(res);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
@@ -94,8 +95,8 @@ class DateCheck : public ::testing::Test {
   void TearDown() override { unsetenv("GLYPHFALL_TIME_HOST"); }
 
   std::unique_ptr<Kit> level_select(DateTime stored, int streak) {
-    auto kit = std::make_unique<Kit>(
-        KitOptions{.first_scene = "room_select", .tutorials_seen = true});
+    auto kit =
+        std::make_unique<Kit>(KitOptions{.first_scene = "room_select", .tutorials_seen = true});
     kit->step(2);
     Game& g = kit->game();
     g.datetime = stored;
@@ -151,7 +152,11 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
       {"day 7", march(9), 6, "20260310", 7, {{reward_type_daily_bonus, 4}}},
       {"after day 7", march(9), 7, "20260310", 1, {{reward_type_daily_bonus, 0}}},
       {"a gap of two days", march(9), 5, "20260312", 1, {{reward_type_daily_bonus, 0}}},
-      {"a gap over a year's end", DateTime{2025, 12, 30}, 2, "20260101", 1,
+      {"a gap over a year's end",
+       DateTime{2025, 12, 30},
+       2,
+       "20260101",
+       1,
        {{reward_type_daily_bonus, 0}}},
       {"across a month", DateTime{2026, 2, 28}, 2, "20260301", 3, {{reward_type_daily_bonus, 1}}},
       {"the same day", march(9), 3, "20260309", 3, {}},
