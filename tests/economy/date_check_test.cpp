@@ -37,6 +37,8 @@ class TimeHost {
     server_.Get("/Oslo", [h = std::move(handler)](const httplib::Request&, httplib::Response& res) {
       h(res);
     });
+    // One request a connection: stopping never waits on a kept-alive one.
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
@@ -130,6 +132,28 @@ class DateCheck : public ::testing::Test {
   }
 };
 
+// A local address where nothing listens: a port taken and given back.
+std::string closed_address() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+}
+
+// The lines of `text` the game wrote as its own.
+std::vector<std::string> game_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("glyphfall:", 0) == 0) out.push_back(line);
+  return out;
+}
+
 constexpr DateTime march(int day, int hour = 0, int minute = 0) {
   return DateTime{2026, 3, day, hour, minute, 0};
 }
@@ -198,5 +222,119 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
               format_datetime(string_to_datetime(c.page_date)));
     EXPECT_EQ(rewards(*kit), c.rewards_after);
   }
+}
+
+// A page or a request that gives no date changes nothing but writes one line
+// saying why, and the next level checks again.
+TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
+  struct Case {
+    const char* name;
+    TimeHost::Handler answer;  // empty: no server, or a silent one
+    const char* says;          // part of the line written
+  };
+  auto status = [](int code) {
+    return [code](httplib::Response& res) {
+      res.status = code;
+      res.set_content(page_with("20260310"), "text/html");
+    };
+  };
+  const std::string good = page_with("20260310");
+  // A valid date in front of megabytes: the page is refused whole.
+  const std::string huge = good + std::string(5u << 20, ' ');
+  const Case cases[] = {
+      {"no marker", serve("<html><body>Oslo 20260310</body></html>"), "no marker"},
+      {"ends before the date", serve(good.substr(0, good.find(marker) + 60)), "ends before"},
+      {"not digits", serve(page_with("2026-3-1")), "not eight digits"},
+      {"no calendar day", serve(page_with("20261340")), "no day of the calendar"},
+      {"not found", status(404), "status 404"},
+      {"unavailable", status(503), "status 503"},
+      {"no server", nullptr, "failed"},
+      {"silent server", nullptr, "failed"},
+      {"cut short",
+       [good](httplib::Response& res) {
+         res.set_content_provider(good.size() * 2, "text/html",
+                                  [good](size_t, size_t, httplib::DataSink& sink) {
+                                    sink.write(good.data(), good.size());
+                                    return false;
+                                  });
+       },
+       "failed"},
+      {"megabytes announced", serve(huge), "failed"},
+      {"megabytes streamed",
+       [huge](httplib::Response& res) {
+         res.set_chunked_content_provider("text/html", [huge](size_t, httplib::DataSink& sink) {
+           for (size_t at = 0; at < huge.size(); at += 64 * 1024)
+             if (!sink.write(huge.data() + at, std::min<size_t>(64 * 1024, huge.size() - at)))
+               return false;
+           sink.done();
+           return true;
+         });
+       },
+       "failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TimeHost> host;
+    SilentHost silent;
+    bool stalls = std::string(c.name) == "silent server";
+    if (c.answer) host = std::make_unique<TimeHost>(c.answer);
+    std::string address = host ? host->address() : stalls ? silent.address() : closed_address();
+    setenv("GLYPHFALL_TIME_HOST", address.c_str(), 1);
+    auto kit = level_select(march(9), 3);
+    Game& g = kit->game();
+    // A short stall window keeps the stalled case to about a second.
+    g.plat.web.page_limits.low_speed_seconds = 1;
+    std::vector<std::string> calls;
+    g.call_trace = &calls;
+    testing::internal::CaptureStderr();
+    bool answered = finish_level_and_check(*kit);
+    std::vector<std::string> lines = game_lines(testing::internal::GetCapturedStderr());
+    g.call_trace = nullptr;
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(g.days_in_a_row, 3);
+    EXPECT_EQ(format_datetime(g.datetime), format_datetime(march(9)));
+    EXPECT_TRUE(g.rewards_list.empty());
+    EXPECT_TRUE(kit->all<obj_achievement_toast>().empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "give_daily_bonus"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "secure_save"), 0);
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+
+    // The next finished level asks again, and this time the page answers.
+    TimeHost next(serve(good));
+    setenv("GLYPHFALL_TIME_HOST", next.address().c_str(), 1);
+    ASSERT_TRUE(finish_level_and_check(*kit));
+    EXPECT_EQ(g.days_in_a_row, 4);
+    EXPECT_EQ(rewards(*kit), (std::vector<std::pair<int, int>>{{reward_type_daily_bonus, 1}}));
+  }
+}
+
+// Only the answer to the running check counts: a result with another
+// request number, or one that is not a page, is left alone.
+TEST_F(DateCheck, OtherResultsAreIgnored) {
+  auto kit = level_select(march(9), 3);
+  Game& g = kit->game();
+  auto* c = kit->find<global_controller>();
+  ASSERT_NE(c, nullptr);
+  const std::string good = page_with("20260310");
+  c->get = 7;
+  date_check_result(g, 8, page_received, 200, good);
+  date_check_result(g, 7, download_progress, 0, "10 20");
+  date_check_result(g, 7, download_finished, 200, good);
+  EXPECT_EQ(c->get, 7);
+  EXPECT_EQ(g.days_in_a_row, 3);
+  date_check_result(g, 7, page_received, 200, good);
+  EXPECT_EQ(c->get, 0);
+  EXPECT_EQ(g.days_in_a_row, 4);
+  // Answered once: the same result again is another request's.
+  date_check_result(g, 7, page_received, 200, good);
+  EXPECT_EQ(g.days_in_a_row, 4);
+}
+
+TEST_F(DateCheck, TheTimeHostComesFromTheEnvironmentOrTheBuild) {
+  unsetenv("GLYPHFALL_TIME_HOST");
+  EXPECT_EQ(time_page_url(), std::string(GLYPHFALL_TIME_HOST) + "/Oslo");
+  setenv("GLYPHFALL_TIME_HOST", "http://127.0.0.1:9//", 1);
+  EXPECT_EQ(time_page_url(), "http://127.0.0.1:9/Oslo");
 }
 }  // namespace
