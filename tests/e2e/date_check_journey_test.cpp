@@ -4,32 +4,22 @@
 // saved one: the streak restarts at 1 and a daily bonus waits in the rewards.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/wait.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "economy/rewards.h"
 #include "kit/kit.h"
+#include "kit/local_web.h"
 #include "persistence/save.h"
 #include "platform/files/default_dir.h"
 #include "platform/files/file_area.h"
 
 namespace {
-
-const std::string marker = "51ea29.4e4185.28571f.2d99db.80265.1bb85e.1c3b23";
-
-// The date 58 characters after the start of the marker.
-std::string page_with(const std::string& date) {
-  std::string gap = "\">Oslo ";
-  gap += std::string(58 - marker.size() - gap.size(), '.');
-  return "<html><body><span class=\"" + marker + gap + date + "</span></body></html>";
-}
 
 TEST(DateCheckJourney, ALevelTwoDaysLaterRestartsTheStreakWithADailyBonus) {
   std::string dir = make_temp_dir("glyphfall-datecheck-");
@@ -46,26 +36,21 @@ TEST(DateCheckJourney, ALevelTwoDaysLaterRestartsTheStreakWithADailyBonus) {
   }
 
   std::atomic<int> asked{0};
-  httplib::Server server;
-  server.set_keep_alive_max_count(1);
-  server.Get("/Oslo", [&](const httplib::Request&, httplib::Response& res) {
-    ++asked;
-    res.set_content(page_with("20260103"), "text/html");
-  });
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread serving([&] { server.listen_after_bind(); });
-
-  std::string script = std::string(GLYPHFALL_SOURCE_DIR) + "/tests/e2e/data/journey.script";
-  std::string out = dir + "/state.json";
-  std::string cmd =
-      "no_proxy=127.0.0.1 GLYPHFALL_TIME_HOST=http://127.0.0.1:" + std::to_string(port) + " " +
-      GLYPHFALL_BINARY + " --headless --seed 7 --frames 1000 --data-dir " + data + " --script " +
-      script + " --dump-state " + out + " 2>/dev/null";
-  int status = std::system(cmd.c_str());
-  server.stop();
-  serving.join();
+  std::string cmd;
+  int status = 0;
+  {
+    LocalWebHost host("/Oslo", [&](httplib::Response& res) {
+      ++asked;
+      res.set_content(time_page("20260103"), "text/html");
+    });
+    std::string script = std::string(GLYPHFALL_SOURCE_DIR) + "/tests/e2e/data/journey.script";
+    cmd = "no_proxy=127.0.0.1 GLYPHFALL_TIME_HOST=" + host.address() + " " + GLYPHFALL_BINARY +
+          " --headless --seed 7 --frames 1000 --data-dir " + data + " --script " + script +
+          " --dump-state " + dir + "/state.json 2>/dev/null";
+    status = std::system(cmd.c_str());
+  }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  auto text = read_whole_file(out);
+  auto text = read_whole_file(dir + "/state.json");
   ASSERT_TRUE(text);
   nlohmann::json state = nlohmann::json::parse(*text);
 

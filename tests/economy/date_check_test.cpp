@@ -5,12 +5,6 @@
 #include "economy/date_check.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,71 +17,16 @@
 #include "economy/reward.h"
 #include "economy/rewards.h"
 #include "kit/kit.h"
+#include "kit/local_web.h"
 #include "persistence/date_string.h"
 #include "platform/net/web_download.h"
 #include "progress/achievement_toast.h"
 
 namespace {
 
-// A time host on 127.0.0.1 whose page "Oslo" answers as the test says.
-class TimeHost {
- public:
-  using Handler = std::function<void(httplib::Response&)>;
-  explicit TimeHost(Handler handler) {
-    server_.Get("/Oslo", [h = std::move(handler)](const httplib::Request&, httplib::Response& res) {
-      h(res);
-    });
-    // One request a connection: stopping never waits on a kept-alive one.
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~TimeHost() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+const std::string& marker = time_page_marker;
 
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
-
-// A server that takes the connection and never answers.
-class SilentHost {
- public:
-  SilentHost() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 4);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-  }
-  ~SilentHost() { close(fd_); }
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
-const std::string marker = "51ea29.4e4185.28571f.2d99db.80265.1bb85e.1c3b23";
-
-// A page as the time service writes it: the date 58 characters after the
-// start of the marker, with text before and after.
-std::string page_with(const std::string& date) {
-  std::string before = "<!DOCTYPE html><html><body><span class=\"";
-  std::string after_marker = "\">Oslo ";
-  std::string gap = after_marker + std::string(58 - marker.size() - after_marker.size(), '.');
-  return before + marker + gap + date + "</span> and the rest of a long page</body></html>";
-}
-
-TimeHost::Handler serve(std::string body) {
+LocalWebHost::Handler serve(std::string body) {
   return [body](httplib::Response& res) { res.set_content(body, "text/html"); };
 }
 
@@ -131,19 +70,6 @@ class DateCheck : public ::testing::Test {
     return out;
   }
 };
-
-// A local address where nothing listens: a port taken and given back.
-std::string closed_address() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
-}
 
 // The lines of `text` the game wrote as its own.
 std::vector<std::string> game_lines(const std::string& text) {
@@ -192,7 +118,7 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TimeHost host(serve(page_with(c.page_date)));
+    LocalWebHost host("/Oslo", serve(time_page(c.page_date)));
     setenv("GLYPHFALL_TIME_HOST", (host.address() + "/").c_str(), 1);
     auto kit = level_select(c.stored, c.streak);
     Game& g = kit->game();
@@ -229,23 +155,23 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
 TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
   struct Case {
     const char* name;
-    TimeHost::Handler answer;  // empty: no server, or a silent one
-    const char* says;          // part of the line written
+    LocalWebHost::Handler answer;  // empty: no server, or a silent one
+    const char* says;              // part of the line written
   };
   auto status = [](int code) {
     return [code](httplib::Response& res) {
       res.status = code;
-      res.set_content(page_with("20260310"), "text/html");
+      res.set_content(time_page("20260310"), "text/html");
     };
   };
-  const std::string good = page_with("20260310");
+  const std::string good = time_page("20260310");
   // A valid date in front of megabytes: the page is refused whole.
   const std::string huge = good + std::string(5u << 20, ' ');
   const Case cases[] = {
       {"no marker", serve("<html><body>Oslo 20260310</body></html>"), "no marker"},
       {"ends before the date", serve(good.substr(0, good.find(marker) + 60)), "ends before"},
-      {"not digits", serve(page_with("2026-3-1")), "not eight digits"},
-      {"no calendar day", serve(page_with("20261340")), "no day of the calendar"},
+      {"not digits", serve(time_page("2026-3-1")), "not eight digits"},
+      {"no calendar day", serve(time_page("20261340")), "no day of the calendar"},
       {"not found", status(404), "status 404"},
       {"unavailable", status(503), "status 503"},
       {"no server", nullptr, "failed"},
@@ -274,10 +200,10 @@ TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::unique_ptr<TimeHost> host;
+    std::unique_ptr<LocalWebHost> host;
     SilentHost silent;
     bool stalls = std::string(c.name) == "silent server";
-    if (c.answer) host = std::make_unique<TimeHost>(c.answer);
+    if (c.answer) host = std::make_unique<LocalWebHost>("/Oslo", c.answer);
     std::string address = host ? host->address() : stalls ? silent.address() : closed_address();
     setenv("GLYPHFALL_TIME_HOST", address.c_str(), 1);
     auto kit = level_select(march(9), 3);
@@ -301,7 +227,7 @@ TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
     EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
 
     // The next finished level asks again, and this time the page answers.
-    TimeHost next(serve(good));
+    LocalWebHost next("/Oslo", serve(good));
     setenv("GLYPHFALL_TIME_HOST", next.address().c_str(), 1);
     ASSERT_TRUE(finish_level_and_check(*kit));
     EXPECT_EQ(g.days_in_a_row, 4);
@@ -316,7 +242,7 @@ TEST_F(DateCheck, OtherResultsAreIgnored) {
   Game& g = kit->game();
   auto* c = kit->find<global_controller>();
   ASSERT_NE(c, nullptr);
-  const std::string good = page_with("20260310");
+  const std::string good = time_page("20260310");
   c->get = 7;
   date_check_result(g, 8, page_received, 200, good);
   date_check_result(g, 7, download_progress, 0, "10 20");
