@@ -257,6 +257,21 @@ TEST_F(DateCheck, OtherResultsAreIgnored) {
   EXPECT_EQ(g.days_in_a_row, 4);
 }
 
+// The ad-supported edition, with no advert ready, checks on its way back too.
+TEST_F(DateCheck, BothEditionsCheck) {
+  for (const char* edition : {"ads", "noads"}) {
+    SCOPED_TRACE(edition);
+    LocalWebHost host("/Oslo", serve(time_page("20260310")));
+    setenv("GLYPHFALL_TIME_HOST", host.address().c_str(), 1);
+    auto kit = level_select(march(9), 1);
+    kit->game().ads = edition;
+    ASSERT_TRUE(finish_level_and_check(*kit));
+    EXPECT_EQ(kit->rt().scene(), "room_select");
+    EXPECT_EQ(kit->game().days_in_a_row, 2);
+    EXPECT_EQ(rewards(*kit), (std::vector<std::pair<int, int>>{{reward_type_daily_bonus, 0}}));
+  }
+}
+
 TEST_F(DateCheck, TheTimeHostComesFromTheEnvironmentOrTheBuild) {
   unsetenv("GLYPHFALL_TIME_HOST");
   EXPECT_EQ(time_page_url(), std::string(GLYPHFALL_TIME_HOST) + "/Oslo");
