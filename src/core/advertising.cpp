@@ -9,4 +9,7 @@ void advertising_setup(Game& game) {
 bool interstitial_ready(Game& game) { return false; }
 void remove_banner(Game& game) { trace_call(game, "remove_banner"); }
 void advertising_scene_start(Game& game) {}
-void start_date_check(Game& game) { trace_call(game, "start_date_check"); }
+void start_date_check(Game& game) {
+  trace_call(game, "start_date_check");
+  if (game.flow.date_check) game.flow.date_check(game);
+}

@@ -11,5 +11,5 @@ bool interstitial_ready(Game& game);
 void remove_banner(Game& game);
 // Scene-start work of the advertising layer.
 void advertising_scene_start(Game& game);
-// The daily date check after a level.
+// The daily date check after a level: runs the flow's date_check.
 void start_date_check(Game& game);

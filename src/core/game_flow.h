@@ -32,6 +32,8 @@ struct GameFlow {
   std::vector<Step> scene_started;
   std::vector<AsyncResult> async_results;
   std::vector<Step> shut_down;
+  // The daily date check, started on the way back to level select.
+  Step date_check = nullptr;
 };
 
 // Runs the start-up steps once per run.

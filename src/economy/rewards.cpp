@@ -1,9 +1,11 @@
 #include "economy/rewards.h"
 
 #include "core/game.h"
+#include "economy/bingo.h"
 #include "economy/box_content.h"
 #include "economy/reward.h"
 #include "economy/rewards_screen.h"
+#include "menus/main_menu_buttons.h"
 #include "persistence/save.h"
 #include "progress/achievement_toast.h"
 
@@ -121,13 +123,15 @@ int daily_bonus_tier(int day) {
 void give_daily_bonus(Game& game, int day) {
   trace_call(game, "give_daily_bonus");
   if (day >= 1 && day <= 7) add_reward(game, reward_type_daily_bonus, daily_bonus_tier(day));
-  // The day's new bingo word comes with the collection screen's word drawing.
+  int lang = game.language >= 0 && game.language < max_languages ? game.language : 0;
+  if (game.bingo_list[lang].size() < max_bingo_words) add_bingo_word(game, lang);
   game.refresh_words = 0;
   auto* toast = game.rt.create<obj_achievement_toast>(540, -200);
   toast->type = toast_type_daily_bonus;
   toast->title = game.TXT_DAILY_BONUS;
   toast->desc = game.TXT_DESC_DAILY_BONUS;
   toast->ach_sprite = "spr_menu_icons";
+  toast->ach_image = menu_icon_image(rewards_button_icon, game.sound != 1);
   toast->count = day;
   secure_save(game);
 }

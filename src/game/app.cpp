@@ -1,7 +1,9 @@
 #include "game/app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "core/game.h"
 #include "game/compose.h"
@@ -103,6 +105,20 @@ int run_headless(const CommandLine& cl) {
       int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
       for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
         for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
+        game.step();
+        game.draw();
+      }
+      // What a run leaves must not hang on how fast the network was: web
+      // requests still running answer first (each ends by its timeouts).
+      bool waited = false;
+      while (game.plat.web.running() > 0 && !game.rt.ended()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game.step();
+        game.draw();
+        waited = true;
+      }
+      // The last answers reach the game at the start of a frame.
+      if (waited && !game.rt.ended()) {
         game.step();
         game.draw();
       }

@@ -4,6 +4,7 @@
 #include "game/answers.h"
 #include "game/scenes.h"
 #include "game/start_up.h"
+#include "economy/date_check.h"
 #include "localisation/dictionary_download.h"
 #include "modes/tickets.h"
 #include "persistence/online.h"
@@ -41,7 +42,8 @@ void compose_game(Game& g) {
   // What the persistent controller does across the scenes.
   flow.controller_created = {init_particles};
   flow.scene_started = {sign_in_when_asked};
-  flow.async_results = {dictionary_download_result};
+  flow.async_results = {dictionary_download_result, date_check_result};
+  flow.date_check = start_time_page_request;
   flow.shut_down = {secure_save, release_particles};
 
   wire_answers(g);

@@ -38,7 +38,7 @@ void parent_button_main_menu::on_draw(Canvas& canvas) {
   double a = carousel_row_alpha(y);
   if (a <= 0) return;
   draw_menu_button(game(), canvas, x, y, button_title, "spr_menu_icons",
-                   button_icon * 2 + (game().sound == 1 ? 0 : 1), -300, a);
+                   menu_icon_image(button_icon, game().sound != 1), -300, a);
 }
 
 void parent_button_main_menu::describe(FieldSink& s) const {

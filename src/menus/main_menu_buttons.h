@@ -25,6 +25,11 @@ class parent_button_main_menu : public parent_tappable {
   virtual const std::string* locked_text() const { return nullptr; }
 };
 
+// The rows' icons in spr_menu_icons: two images a row, the second for a
+// muted game.
+constexpr int rewards_button_icon = 2;
+constexpr int menu_icon_image(int icon, bool muted) { return icon * 2 + (muted ? 1 : 0); }
+
 // The shared look of the 720 x 120 menu button: face, icon and caption.
 void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
                       const char* icon_sprite, int icon_image, double icon_dx, double alpha = 1);
@@ -44,7 +49,7 @@ double carousel_row_alpha(double y);
 
 GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, "room_mode", nullptr)
 GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP, "room_shop", &game().TXT_SHOP_CLOSED_DESC)
-GF_MENU_BUTTON(obj_button_rewards, 2, TXT_REWARDS, "room_rewards", nullptr)
+GF_MENU_BUTTON(obj_button_rewards, rewards_button_icon, TXT_REWARDS, "room_rewards", nullptr)
 GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION, "room_collection",
                &game().TXT_BINGO_CLOSED_DESC)
 GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS, "room_achievements", nullptr)

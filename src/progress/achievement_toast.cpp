@@ -36,7 +36,7 @@ void obj_achievement_toast::on_draw(Canvas& canvas) {
   double a = opacity;
   canvas.draw_sprite_ext(spr_textbox_achievement, 0, x, y, 1, 1, 0, colors::white, 0.8 * a);
   if (!ach_sprite.empty())
-    canvas.draw_sprite_ext(ach_sprite, 0, x - 420, y - 20, 1, 1, 0, colors::white, a);
+    canvas.draw_sprite_ext(ach_sprite, ach_image, x - 420, y - 20, 1, 1, 0, colors::white, a);
   if (type == toast_type_achievement) draw_ach_stars(canvas, ach, x - 420, y + 75, a);
   const std::string& heading = type == toast_type_achievement ? g.TXT_ACHIEVEMENT_UNLOCKED : title;
   std::string counter = type == toast_type_achievement
@@ -55,6 +55,7 @@ void obj_achievement_toast::describe(FieldSink& s) const {
   s.field("title", title);
   s.field("desc", desc);
   s.field("ach_sprite", ach_sprite);
+  s.field("ach_image", ach_image);
   s.field("ach", ach);
   s.field("count", count);
   s.field("type", type);

@@ -15,6 +15,7 @@ class obj_achievement_toast : public parent_toast {
   std::string title;
   std::string desc;
   std::string ach_sprite;  // the picture at the toast's left
+  int ach_image = 0;       // its image within the sprite
   int ach = 0;             // stars to draw (achievement toasts)
   int64_t count = 0;       // the number shown under the text
   int type = toast_type_achievement;

@@ -413,3 +413,50 @@ TEST_F(RewardsTest, DailyBonusByStreakDay) {
   }
 }
 }  // namespace
+
+namespace {
+// A new bingo word comes only while the current language's list holds fewer
+// than ten; the other language's list does not count.
+TEST_F(RewardsTest, DailyBonusAddsABingoWordBelowTenInTheCurrentLanguage) {
+  struct Case {
+    int language;
+    size_t english, norsk;  // words in each list
+    bool adds;
+  };
+  const Case cases[] = {
+      {0, 9, 10, true}, {0, 10, 0, false}, {1, 10, 9, true}, {1, 0, 10, false}, {0, 0, 0, true}};
+  auto saved = g.bingo_list;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "language " << c.language << ", " << c.english << "/" << c.norsk);
+    g.language = c.language;
+    g.bingo_list[0].assign(c.english, no_instance);
+    g.bingo_list[1].assign(c.norsk, no_instance);
+    std::vector<std::string> calls;
+    g.call_trace = &calls;
+    give_daily_bonus(g, 1);
+    g.call_trace = nullptr;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "add_bingo_word"), c.adds ? 1 : 0);
+  }
+  g.bingo_list = saved;
+  g.language = 0;
+}
+
+// The toast shows the main menu's rewards icon, muted or not.
+TEST_F(RewardsTest, DailyBonusToastShowsTheRewardsIcon) {
+  for (int sound : {1, 0}) {
+    SCOPED_TRACE(sound);
+    g.sound = sound;
+    give_daily_bonus(g, 3);
+    int shown = -1;
+    for (int i = 0; i < 10 && shown < 0; ++i) {
+      kit.step();
+      for (const DrawCall& d : kit.canvas().calls_of(DrawCall::Kind::sprite))
+        if (d.name == "spr_menu_icons" && d.y == 1380 - 20) shown = d.image;
+    }
+    EXPECT_EQ(shown, sound == 1 ? 4 : 5);
+    for (auto* t : kit.all<obj_achievement_toast>()) kit.rt().destroy(t);
+    g.ach_queue.clear();
+  }
+}
+}  // namespace

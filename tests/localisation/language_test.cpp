@@ -7,12 +7,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +21,7 @@
 #include <thread>
 
 #include "kit/level_fixture.h"
+#include "kit/local_web.h"
 #include "kit/zip_fixture.h"
 #include "localisation/progress_bar.h"
 #include "menus/menu_buttons.h"
@@ -51,61 +49,10 @@ const std::string& norsk_zip() {
 }
 
 // A file host on 127.0.0.1 whose one archive path answers as the test says.
-class FileHost {
+class FileHost : public LocalWebHost {
  public:
-  using Handler = std::function<void(httplib::Response&)>;
-  explicit FileHost(Handler handler) {
-    server_.Get(
-        "/pomble_words_dlc/words-no-NB.zip",
-        [h = std::move(handler)](const httplib::Request&, httplib::Response& res) { h(res); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~FileHost() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
-
-// A local address where nothing listens: a port taken and given back.
-std::string closed_address() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
-}
-
-// A server that takes the connection and never answers.
-class SilentHost {
- public:
-  SilentHost() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 4);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-  }
-  ~SilentHost() { close(fd_); }
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
+  explicit FileHost(Handler handler)
+      : LocalWebHost("/pomble_words_dlc/words-no-NB.zip", std::move(handler)) {}
 };
 
 class LanguageScreen : public ::testing::Test {

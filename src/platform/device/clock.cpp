@@ -23,6 +23,11 @@ int64_t days_between(const DateTime& a, const DateTime& b) {
   return (to_days(b) - to_days(a)).count();
 }
 
+double day_span(const DateTime& a, const DateTime& b) {
+  auto second_of_day = [](const DateTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; };
+  return static_cast<double>(days_between(a, b)) + (second_of_day(b) - second_of_day(a)) / 86400.0;
+}
+
 DateTime add_seconds(const DateTime& t, int64_t s) {
   auto tp = to_days(t) + hours{t.hour} + minutes{t.minute} + seconds{t.second} + seconds{s};
   auto dp = floor<days>(tp);

@@ -14,6 +14,8 @@ struct DateTime {
 bool valid_date(int year, int month, int day);
 // Whole days from a to b (negative when b is earlier), by calendar date.
 int64_t days_between(const DateTime& a, const DateTime& b);
+// Days from a to b with the time of day as the fraction (6 hours: 0.25).
+double day_span(const DateTime& a, const DateTime& b);
 DateTime add_seconds(const DateTime& t, int64_t seconds);
 // "YYYY-MM-DDTHH:MM:SS"; false when the text is not such a valid moment.
 bool parse_datetime(const std::string& text, DateTime* out);

@@ -18,6 +18,7 @@ struct Transfer {
   int64_t request = 0;
   InstanceId requester = no_instance;
   std::string url;
+  bool to_file = true;  // false: a page, whose text goes into the result
   FileArea area;
   std::string name;
   CURL* easy = nullptr;
@@ -106,14 +107,25 @@ size_t WebDownloads::running() const { return impl_->transfers.size(); }
 
 int64_t WebDownloads::download(const std::string& url, const FileArea& area,
                                const std::string& name, InstanceId requester) {
+  return start(url, &area, name, requester, limits);
+}
+
+int64_t WebDownloads::get(const std::string& url, InstanceId requester) {
+  return start(url, nullptr, "", requester, page_limits);
+}
+
+int64_t WebDownloads::start(const std::string& url, const FileArea* area, const std::string& name,
+                            InstanceId requester, const DownloadLimits& limits) {
   Impl& im = *impl_;
   int64_t request = im.next_request++;
   auto refuse = [&](const char* why) {
-    std::fprintf(stderr, "glyphfall: download %s refused: %s\n", url.c_str(), why);
+    std::fprintf(stderr, "glyphfall: %s %s refused: %s\n", area ? "download" : "page", url.c_str(),
+                 why);
     im.refused.push_back(Refused{request, requester});
     return request;
   };
-  if (!FileArea::safe_name(name) || area.root().empty()) return refuse("bad target file name");
+  if (area && (!FileArea::safe_name(name) || area->root().empty()))
+    return refuse("bad target file name");
   if (!curl_ready()) return refuse("the web library did not start");
   if (!im.multi && !(im.multi = curl_multi_init())) return refuse("the web library did not start");
   CURL* easy = curl_easy_init();
@@ -123,7 +135,8 @@ int64_t WebDownloads::download(const std::string& url, const FileArea& area,
   t->request = request;
   t->requester = requester;
   t->url = url;
-  t->area = area;
+  t->to_file = area != nullptr;
+  if (area) t->area = *area;
   t->name = name;
   t->easy = easy;
   t->max_bytes = limits.max_bytes;
@@ -205,7 +218,9 @@ void WebDownloads::pump(Runtime& rt) {
       im.transfers.erase(im.transfers.begin() + static_cast<std::ptrdiff_t>(i));
       curl_multi_remove_handle(im.multi, easy);
       int code = static_cast<int>(status);
-      if (result == CURLE_OK && status == 200) {
+      if (result == CURLE_OK && status == 200 && !t->to_file) {
+        rt.post_async(t->requester, t->request, page_received, code, t->body);
+      } else if (result == CURLE_OK && status == 200) {
         std::string error;
         if (t->area.write_atomic(t->name, t->body, &error)) {
           rt.post_async(t->requester, t->request, download_finished, code, t->name);
@@ -218,8 +233,8 @@ void WebDownloads::pump(Runtime& rt) {
         const char* why = result == CURLE_OK ? "no file"
                           : t->error[0]      ? t->error
                                              : curl_easy_strerror(result);
-        std::fprintf(stderr, "glyphfall: download %s failed: status %ld, %s\n", t->url.c_str(),
-                     status, why);
+        std::fprintf(stderr, "glyphfall: %s %s failed: status %ld, %s\n",
+                     t->to_file ? "download" : "page", t->url.c_str(), status, why);
         rt.post_async(t->requester, t->request, download_failed, code,
                       failure_cause(*t, result, status));
       }

@@ -1,7 +1,7 @@
 #pragma once
-// File downloads from the web on the game's one thread: each frame the
-// transfers advance without blocking, and their results reach the instance
-// that asked as async events carrying its request number.
+// Web requests on the game's one thread: file downloads and page fetches.
+// Each frame the transfers advance without blocking, and their results reach
+// the instance that asked as async events carrying its request number.
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,10 @@ class Runtime;
 // Async kinds of a download's results.
 inline constexpr const char* download_progress = "download_progress";  // body: "received total"
 inline constexpr const char* download_finished = "download_finished";  // status 200
+// A fetched page (status 200); body: the page's text.
+inline constexpr const char* page_received = "page_received";
 // Status: the server's status code, 0 when no answer came. Body: the cause,
-// one of the download_failure_... names below.
+// one of the download_failure_... names below. Failed page fetches too.
 inline constexpr const char* download_failed = "download_failed";
 
 // Why a download failed.
@@ -58,6 +60,9 @@ class WebDownloads {
   // request fails with the next pump.
   int64_t download(const std::string& url, const FileArea& area, const std::string& name,
                    InstanceId requester);
+  // Starts a GET of a page whose text, on status 200 only, arrives in the
+  // result (page_received); it obeys page_limits.
+  int64_t get(const std::string& url, InstanceId requester);
   // Aborts a running request: nothing more is posted for it and no file is
   // written. False when it is not running.
   bool cancel(int64_t request);
@@ -66,8 +71,12 @@ class WebDownloads {
   size_t running() const;
 
   DownloadLimits limits;
+  // A page is small and wanted soon.
+  DownloadLimits page_limits{.total_seconds = 60, .max_bytes = 1u << 20};
 
  private:
   struct Impl;
+  int64_t start(const std::string& url, const FileArea* area, const std::string& name,
+                InstanceId requester, const DownloadLimits& limits);
   std::unique_ptr<Impl> impl_;
 };
