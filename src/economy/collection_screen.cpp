@@ -18,6 +18,8 @@ constexpr double confirm_x[bingo_colors] = {360, 450, 540, 630, 720};
 constexpr double refresh_x = 810;
 constexpr double splash_x = 540, splash_y = 810;
 const Color grey{102, 102, 102};
+// The screen's texts stand on the light background, as the title does.
+const Color dark_text{64, 64, 64};
 
 int word_rows(Game& g) { return static_cast<int>(g.bingo_list[g.language].size()); }
 
@@ -109,7 +111,7 @@ void obj_collectible::on_draw(Canvas& canvas) {
   if (!visible) return;
   double a = list_row_alpha(y, collection_first_row_y, last_row_y, collection_row_step);
   if (a <= 0) return;
-  canvas.set_text(game().font_orator_60, colors::white, a);
+  canvas.set_text(game().font_orator_60, dark_text, a);
   canvas.draw_text(x, y - 30, word);
 }
 
@@ -134,11 +136,11 @@ void obj_collectibles::on_step() {
 
 void obj_collectibles::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.set_text(g.font_orator_40, colors::white);
+  canvas.set_text(g.font_orator_40, dark_text);
   canvas.draw_text(540, 1350,
                    g.TXT_WORDS_COMPLETED + " " + std::to_string(g.bingo_words[g.language]));
   if (g.bingo_list[g.language].empty()) {
-    canvas.set_text(g.font_arial_45, colors::white);
+    canvas.set_text(g.font_arial_45, dark_text);
     canvas.draw_text_ext(540, 960, g.TXT_BINGO_NO_WORDS, -1, 720);
   }
 }
@@ -284,15 +286,19 @@ void obj_button_inventory::on_draw(Canvas& canvas) {
 void obj_inventory_splash::on_draw(Canvas& canvas) {
   Game& g = game();
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
-  canvas.draw_sprite_ext("spr_inventory_splash", 0, x, y, 1, 1, 0, colors::white, 0.9);
+  canvas.draw_sprite_ext("spr_inventory_splash", 0, x, y, 1, 1, 0, colors::white, 1);
   int color = std::clamp(page, 0, bingo_colors - 1);
   canvas.set_text(g.font_arial_45, colors::white);
-  canvas.draw_text(x, y - 600, g.*color_name(color));
+  // The colour names are written for the middle of a sentence.
+  std::string title = g.*color_name(color);
+  if (!title.empty() && title[0] >= 'a' && title[0] <= 'z')
+    title[0] = static_cast<char>(title[0] - 'a' + 'A');
+  canvas.draw_text(x, y - 560, title);
   for (int letter = 0; letter < 26; ++letter) {
     int row = letter / 4, column = letter % 4;
     // Y and Z, alone on the last row, take its middle two places.
     if (row == 6) column += 1;
-    double tx = x + (column - 1.5) * 150, ty = y - 480 + row * 150;
+    double tx = x + (column - 1.5) * 150, ty = y - 420 + row * 150;
     draw_text_pomble_tiles(canvas, tx, ty, std::string(1, static_cast<char>('A' + letter)), 1,
                            color, 1, 0.75);
     canvas.set_text(g.font_orator_30, colors::white);
