@@ -47,7 +47,10 @@ class BingoScreens : public testing::Test {
     EXPECT_TRUE(save_offscreen_png(*shot, path, &error)) << error;
     SDL_Surface* back = IMG_Load(path.c_str());
     EXPECT_NE(back, nullptr) << path;
-    return back ? SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!back) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(back);
+    return rgba;
   }
   static Pixel at(SDL_Surface* s, int x, int y) {
     const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;

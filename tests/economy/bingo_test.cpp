@@ -51,9 +51,11 @@ class BingoTest : public testing::Test {
     return nullptr;
   }
   std::vector<std::string> words(int lang) {
+    // The game afresh: a restart replaces it.
+    Game& game = kit.game();
     std::vector<std::string> out;
-    for (InstanceId id : g.bingo_list[lang])
-      if (auto* c = g.rt.find_as<obj_collectible>(id)) out.push_back(c->word);
+    for (InstanceId id : game.bingo_list[lang])
+      if (auto* c = game.rt.find_as<obj_collectible>(id)) out.push_back(c->word);
     return out;
   }
   template <class Button>
