@@ -140,8 +140,9 @@ void obj_collectibles::on_draw(Canvas& canvas) {
   canvas.draw_text(540, 1350,
                    g.TXT_WORDS_COMPLETED + " " + std::to_string(g.bingo_words[g.language]));
   if (g.bingo_list[g.language].empty()) {
+    canvas.draw_sprite("spr_confused", 0, 540, 860);
     canvas.set_text(g.font_arial_45, dark_text);
-    canvas.draw_text_ext(540, 960, g.TXT_BINGO_NO_WORDS, -1, 720);
+    canvas.draw_text_ext(540, 1060, g.TXT_BINGO_NO_WORDS, -1, 720);
   }
 }
 
@@ -234,7 +235,7 @@ void obj_collectibles_refresh::on_draw(Canvas& canvas) {
                             collection_row_step);
   if (a <= 0) return;
   canvas.draw_sprite_ext("spr_button_grey_90x90", 0, x, y, 2.0 / 3, 2.0 / 3, 0, colors::white, a);
-  canvas.draw_sprite_ext("spr_arrow_right_120x120", 0, x, y, 0.35, 0.35, 0, colors::white, a);
+  canvas.draw_sprite_ext("spr_refresh_60x60", 0, x, y, 0.7, 0.7, 0, colors::white, a);
 }
 
 // --- The completion mark ---------------------------------------------------

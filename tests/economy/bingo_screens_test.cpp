@@ -102,3 +102,12 @@ TEST_F(BingoScreens, TheInventoryDialogShowsOneColoursStock) {
   ASSERT_NE(s, nullptr);
   SDL_FreeSurface(s);
 }
+
+TEST_F(BingoScreens, AnEmptyListShowsThePuzzledFace) {
+  show(1, "no-NB", {});
+  SDL_Surface* s = shoot("collection-empty-no");
+  ASSERT_NE(s, nullptr);
+  // The face's white middle stands where the rows would.
+  EXPECT_TRUE(same(at(s, 530, 880), colors::white));
+  SDL_FreeSurface(s);
+}
