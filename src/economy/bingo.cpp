@@ -94,7 +94,10 @@ void initialize_bingo(Game& g) {
 
 void add_bingo_word(Game& g, int lang) {
   trace_call(g, "add_bingo_word");
-  if (lang < 0 || lang >= max_languages) return;
+  // Never more open words than a save keeps.
+  if (lang < 0 || lang >= max_languages ||
+      static_cast<int>(g.bingo_list[lang].size()) >= max_bingo_words)
+    return;
   std::string word = get_bingo_word(g, lang, g.datetime);
   if (word.empty()) return;
   auto* c = new_record(g, lang, word);

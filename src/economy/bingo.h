@@ -36,6 +36,7 @@ void initialize_bingo(Game& game);
 
 // Draws a new word of that language not already open, appends its record to
 // bingo_list[lang] and renumbers the list (the daily bonus's new word).
+// Nothing happens once the language has max_bingo_words open.
 void add_bingo_word(Game& game, int lang);
 
 // After a load: a word that is not in its language's list, or that is open

@@ -127,16 +127,23 @@ TEST_F(BingoTest, StartDrawsTenDifferentWordsOfEachLanguagesList) {
   }
 }
 
-TEST_F(BingoTest, AddBingoWordAppendsANewWordUntilTheListIsUsedUp) {
-  set_words(1, {});
-  const auto& list = get_bingo_array_NO();
-  for (size_t i = 0; i < list.size(); ++i) add_bingo_word(g, 1);
+TEST_F(BingoTest, AddBingoWordAppendsANewWordUpToTen) {
+  set_words(1, {"SOMMER", "VINTER"});
+  for (int i = 0; i < 12; ++i) add_bingo_word(g, 1);
   auto open = words(1);
-  EXPECT_EQ(std::set<std::string>(open.begin(), open.end()).size(), list.size());
-  EXPECT_EQ(g.rt.find_as<obj_collectible>(g.bingo_list[1].back())->pos,
-            static_cast<int>(list.size()) - 1);
-  add_bingo_word(g, 1);  // nothing left to draw: nothing added
-  EXPECT_EQ(g.bingo_list[1].size(), list.size());
+  ASSERT_EQ(open.size(), static_cast<size_t>(max_bingo_words));
+  EXPECT_EQ(open[0], "SOMMER");
+  EXPECT_EQ(open[1], "VINTER");
+  EXPECT_EQ(std::set<std::string>(open.begin(), open.end()).size(), open.size());
+  EXPECT_EQ(g.rt.find_as<obj_collectible>(g.bingo_list[1].back())->pos, max_bingo_words - 1);
+}
+
+TEST_F(BingoTest, TheDrawNeverRepeatsAnOpenWordAndStopsWhenAllAreOpen) {
+  const auto& list = get_bingo_array_NO();
+  set_words(1, std::vector<std::string>(list.begin(), list.end() - 1));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(get_bingo_word(g, 1, g.datetime), list.back());
+  add_bingo_word(g, 1, list.back());
+  EXPECT_EQ(get_bingo_word(g, 1, g.datetime), "");
 }
 
 TEST_F(BingoTest, AWordCompletedInOneColourTakesExactlyItsLetters) {
