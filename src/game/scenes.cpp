@@ -2,19 +2,18 @@
 
 #include "core/game.h"
 #include "core/global_controller.h"
+#include "economy/collection_screen.h"
 #include "economy/rewards_screen.h"
 #include "economy/shop.h"
 #include "levels/ctrl_level.h"
 #include "levels/level_select.h"
 #include "localisation/language_screen.h"
 #include "menus/ctrl_menu.h"
-#include "ui/back_button.h"
 #include "menus/screens.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
 #include "progress/achievements_screen.h"
 #include "progress/statistics_screen.h"
-#include "tutorials/tutorial_schedule.h"
 
 void register_scenes(Game& game) {
   Runtime& rt = game.rt;
@@ -46,12 +45,9 @@ void register_scenes(Game& game) {
     add_screen_title(r, &Texts::TXT_LANGUAGE);
     build_room_language(r);
   });
-  // Still a title and a back button. Its start asks for the bingo
-  // tutorial; the screen's own controller takes that over when it comes.
-  rt.register_scene("room_collection", [](Runtime& r) {
+  rt.register_scene(collection_scene, [](Runtime& r) {
     add_screen_title(r, &Texts::TXT_COLLECTION);
-    r.create<obj_button_back>(540, 1700);
-    check_tutorial(game_of(r), trigger_screen, screen_collection);
+    build_room_collection(r);
   });
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);

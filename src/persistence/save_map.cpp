@@ -161,6 +161,7 @@ void load(Game& g, const SaveMap& m, bool with_language) {
       c->lang = j;
       g.bingo_list[j].push_back(c->id);
     }
+    repair_bingo_list(g, j);
   }
 
   load_array(m, "Item_", 0, max_item_kinds - 1, g.inventory, static_cast<int>(max_saved_count));

@@ -71,8 +71,13 @@ void set_every_saved_value(Game& g) {
   for (int type = 0; type < 4; ++type)
     for (int tier : {type == 1 || type == 3 ? 0 : 4, 0}) add_reward(g, type, tier);
   g.bingo_words = {12, 34};
-  for (const char* w : {"TRAVEL", "GUITAR", "PENGUIN"}) add_bingo_word(g, 0, w);
-  for (const char* w : {"REISE", "SOMMERFUGL"}) add_bingo_word(g, 1, w);
+  // In place of the start's draw: words of each language's own list, as a
+  // load keeps only those.
+  for (auto* c : g.rt.all<obj_collectible>()) g.rt.destroy(c, false);
+  g.bingo_list[0].clear();
+  g.bingo_list[1].clear();
+  for (const char* w : {"LIBRARY", "GUITAR", "PENGUIN"}) add_bingo_word(g, 0, w);
+  for (const char* w : {"GITARIST", "SOMMERFUGL"}) add_bingo_word(g, 1, w);
   for (int i = 0; i < max_item_kinds; ++i) g.inventory[i] = 1 + i % 9;
   for (auto* a : g.rt.all<obj_achievement>()) a->ach = 1 + a->pos % 3;
   g.tutorial.fill(1);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "economy/bingo_lists.h"
 #include "economy/collectible.h"
 #include "economy/reward.h"
 #include "economy/rewards.h"
@@ -227,7 +229,10 @@ TEST(SaveMap, LoadReplacesTheRecordsAndMissingEntriesTakeDefaults) {
   auto words = b.kit.all<obj_collectible>();
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0]->word, "CASTLE");
-  EXPECT_EQ(words[1]->word, "");
+  // A missing word is drawn afresh from the list, never the other open one.
+  const auto& english = get_bingo_array_EN();
+  EXPECT_NE(std::find(english.begin(), english.end(), words[1]->word), english.end());
+  EXPECT_NE(words[1]->word, "CASTLE");
   EXPECT_EQ(words[1]->pos, 1);
   EXPECT_EQ(words[1]->lang, 0);
   EXPECT_TRUE(b.g().bingo_list[1].empty());
