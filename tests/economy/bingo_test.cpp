@@ -235,8 +235,9 @@ TEST_F(BingoTest, RefreshIsOfferedOncePerDailyBonusAndReplacesOnlyTheChosenWord)
   // The next daily bonus offers it again.
   give_daily_bonus(g, 1);
   EXPECT_EQ(g.refresh_words, 0);
+  ASSERT_EQ(words(0).size(), 4u) << "the daily bonus also opens a new word";
   enter();
-  EXPECT_EQ(kit.all<obj_collectibles_refresh>().size(), 3u);
+  EXPECT_EQ(kit.all<obj_collectibles_refresh>().size(), 4u) << "an offer on every open word";
 }
 
 TEST_F(BingoTest, TheScreenShowsTheCurrentLanguagesListOnly) {
