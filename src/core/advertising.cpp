@@ -3,7 +3,7 @@
 #include "core/game.h"
 
 void advertising_setup(Game& game) {
-  game.ads = GLYPHFALL_EDITION;
+  game.ads = game.config.edition.empty() ? GLYPHFALL_EDITION : game.config.edition;
   trace_call(game, "advertising_setup");
 }
 bool interstitial_ready(Game& game) { return false; }

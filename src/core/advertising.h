@@ -5,7 +5,7 @@
 
 class Game;
 
-// Sets the edition (`ads`) from the build setting.
+// Sets the edition (`ads`): the run's own (--edition), else the build setting.
 void advertising_setup(Game& game);
 bool interstitial_ready(Game& game);
 void remove_banner(Game& game);

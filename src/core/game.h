@@ -30,6 +30,7 @@ struct GameConfig {
   // Refuse a first level the player could not start from the screens (the
   // command line's --level).
   bool check_first_level = false;
+  std::string edition;  // "ads" or "noads"; empty: the edition the game was built as
 };
 
 // The date a headless run starts at when none is given.

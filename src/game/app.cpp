@@ -68,6 +68,7 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   cfg.headless = cl.headless;
   cfg.seed = cl.seed;
   cfg.clock = cl.clock;
+  cfg.edition = cl.edition;
   if (!cl.device_language.empty())
     cfg.device.language = cl.device_language;
   else if (!cl.headless)

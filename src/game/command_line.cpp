@@ -85,6 +85,12 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
         *error = "--lang takes en-GB or no-NB";
         return false;
       }
+    } else if (a == "--edition") {
+      if (!value(&c.edition)) return false;
+      if (c.edition != "ads" && c.edition != "noads") {
+        *error = "--edition takes ads or noads";
+        return false;
+      }
     } else if (a == "--assets-dir") {
       if (!value(&c.assets_dir)) return false;
     } else if (a.rfind("--", 0) == 0) {
@@ -122,5 +128,8 @@ std::string usage_text() {
          "                        print 'WORD 1' or 'WORD 0' for each word: whether the\n"
          "                        dictionary holds it, exactly as word confirmation looks\n"
          "                        it up (a no-NB archive is taken from --data-dir)\n"
+         "  --edition ads|noads   play this run as the ad-supported or the ad-free\n"
+         "                        edition (default: the edition built, " GLYPHFALL_EDITION
+         ")\n"
          "  --help, --version\n";
 }

@@ -24,6 +24,7 @@ struct CommandLine {
   std::string device_language;  // empty: the system's (English when headless)
   bool lookup = false;
   std::string lang = "en-GB";
+  std::string edition;            // empty: the build's edition
   std::vector<std::string> rest;  // words after the options, for later commands
 };
 

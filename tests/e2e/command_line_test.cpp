@@ -163,6 +163,27 @@ TEST_F(CommandLineTest, BadOptionsAreRefusedClearly) {
   EXPECT_EQ(run("--bogus").code, 2);
   EXPECT_EQ(run("--version").code, 0);
   EXPECT_EQ(run("--help").code, 0);
+  r = run("--headless --edition free");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--edition takes ads or noads"), std::string::npos) << r.err;
+}
+
+// The build's edition holds unless the run names its own; --help says so.
+TEST_F(CommandLineTest, TheEditionSwitchOverridesTheBuildForOneRun) {
+  std::string help = file("help.txt");
+  ASSERT_EQ(std::system((std::string(GLYPHFALL_BINARY) + " --help >" + help).c_str()), 0);
+  EXPECT_NE(read_whole_file(help).value_or("").find("--edition ads|noads"), std::string::npos);
+  auto edition_of = [&](const std::string& args) {
+    Result r =
+        run("--headless --frames 2 --data-dir " + dir + args + " --dump-state " + file("d.json"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    auto dump =
+        nlohmann::json::parse(read_whole_file(file("d.json")).value_or("{}"), nullptr, false);
+    return dump.is_object() ? dump["globals"].value("ads", "") : std::string("no dump");
+  };
+  EXPECT_EQ(edition_of(""), GLYPHFALL_EDITION);
+  EXPECT_EQ(edition_of(" --edition ads"), "ads");
+  EXPECT_EQ(edition_of(" --edition noads"), "noads");
 }
 
 }  // namespace

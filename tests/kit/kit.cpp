@@ -30,6 +30,7 @@ void Kit::make_game() {
   cfg.device = options_.device;
   cfg.first_scene = options_.first_scene;
   cfg.first_level = options_.level;
+  cfg.edition = options_.edition;
   game_ = std::make_unique<Game>(cfg);
   compose_game(*game_);
   if (options_.start) game_->start();

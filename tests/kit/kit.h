@@ -24,6 +24,7 @@ struct KitOptions {
   // With a first scene: every tutorial counts as seen from the start, as for
   // a player past them, so none opens over what a test plays.
   bool tutorials_seen = false;
+  std::string edition;  // empty: the build's edition
 };
 
 class Kit {
