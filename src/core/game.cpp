@@ -24,6 +24,8 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
     plat.clock = std::make_unique<SystemClock>();
   plat.canvas = std::make_unique<RecordingCanvas>(plat.fonts, plat.sprites);
   plat.audio = std::make_unique<RecordingAudio>(plat.asset("sounds"));
+  plat.adverts = std::make_unique<AdvertisingService>(
+      plat.sprites, [this] { return std::string(language == 1 ? "no" : "en"); });
   rt.on_frame_services = [this] {
     plat.audio->frame_passed();
     plat.clock->frame_passed();
@@ -74,9 +76,14 @@ void run_start_up(Game& g) {
   g.started_up = true;
 }
 
+void Game::draw_scene(Canvas& canvas) {
+  rt.draw(canvas);
+  plat.adverts->draw(canvas);
+}
+
 void Game::draw(Canvas& canvas) {
   canvas.begin_frame();
-  rt.draw(canvas);
+  draw_scene(canvas);
   canvas.end_frame();
 }
 

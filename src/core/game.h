@@ -55,6 +55,8 @@ class Game : public Globals, public Texts {
   // check_first_level refuses the level.
   bool start(std::string* why = nullptr);
   void step() { rt.step(); }
+  // The scene and, above it, the adverts on show.
+  void draw_scene(Canvas& canvas);
   void draw(Canvas& canvas);
   void draw() { draw(*plat.canvas); }
   // Ends the run as the player quitting would: game-end handlers run once.

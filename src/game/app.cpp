@@ -166,7 +166,7 @@ int run_windowed(const CommandLine& cl) {
     game.step();
     ++frame;
   };
-  hooks.draw = [&](Canvas& canvas) { game.rt.draw(canvas); };
+  hooks.draw = [&](Canvas& canvas) { game.draw_scene(canvas); };
   hooks.finished = [&] { return quit || game.rt.ended() || (cl.frames && frame >= *cl.frames); };
   hooks.quit_requested = [&] { quit = true; };
   hooks.paused = [&](bool paused) { game.plat.device.app_paused = paused; };

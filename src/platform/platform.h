@@ -17,6 +17,7 @@
 #include "platform/gfx/fonts.h"
 #include "platform/gfx/sprites.h"
 #include "platform/net/web_download.h"
+#include "platform/services/advertising_service.h"
 
 struct Platform {
   std::string assets_dir;  // shipped, read-only
@@ -30,6 +31,7 @@ struct Platform {
   Random random;
   DeviceInfo device;
   WebDownloads web;
+  std::unique_ptr<AdvertisingService> adverts;  // drawn above the scene
   // Opening a link: the window run opens the browser; headless runs and
   // tests only note the address.
   std::vector<std::string> opened_links;

@@ -1,0 +1,106 @@
+#include "platform/services/advertising_service.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+void log_line(const std::string& message) {
+  std::fprintf(stderr, "glyphfall: advert: %s\n", message.c_str());
+}
+}  // namespace
+
+bool image_decodes(const std::string& path, std::string* error) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    *error = "cannot read " + path + ": " + IMG_GetError();
+    return false;
+  }
+  SDL_FreeSurface(s);
+  return true;
+}
+
+AdvertisingService::AdvertisingService(const SpriteSheet& sprites,
+                                       std::function<std::string()> language)
+    : sprites_(sprites), language_(std::move(language)) {}
+
+AdvertisingService::~AdvertisingService() {
+  if (loading_.valid()) loading_.wait();
+}
+
+std::string AdvertisingService::sprite_for(const char* kind) const {
+  return std::string("spr_house_") + kind + (language_() == "no" ? "_no" : "_en");
+}
+
+void AdvertisingService::initialise(const std::string& interstitial_unit) {
+  interstitial_unit_ = interstitial_unit;
+}
+
+void AdvertisingService::add_banner(const std::string& unit, int size_kind) {
+  if (unit.empty() || size_kind != 1) return;
+  std::string name = sprite_for("banner");
+  const SpriteInfo* info = sprites_.find(name);
+  std::string error = "no sprite " + name;
+  if (!info || !image_decodes(sprites_.folder() + "/" + info->file, &error)) {
+    log_line("no banner: " + error);
+    return;
+  }
+  banner_ = name;
+}
+
+int AdvertisingService::banner_width() const {
+  const SpriteInfo* info = banner_.empty() ? nullptr : sprites_.find(banner_);
+  return info ? info->width : 0;
+}
+int AdvertisingService::banner_height() const {
+  const SpriteInfo* info = banner_.empty() ? nullptr : sprites_.find(banner_);
+  return info ? info->height : 0;
+}
+
+void AdvertisingService::move_banner(int x, int y) {
+  banner_x_ = x;
+  banner_y_ = y;
+}
+
+void AdvertisingService::remove_banner() { banner_.clear(); }
+
+void AdvertisingService::load_interstitial() {
+  if (interstitial_unit_.empty() || loading_.valid() || !loaded_.empty()) return;
+  std::string name = sprite_for("interstitial");
+  const SpriteInfo* info = sprites_.find(name);
+  std::string path = info ? sprites_.folder() + "/" + info->file : std::string();
+  frames_since_load_ = 0;
+  loading_ = std::async(std::launch::async, [path, name] {
+    std::string error = "no sprite " + name;
+    if (!path.empty() && image_decodes(path, &error)) return true;
+    log_line("no interstitial: " + error);
+    return false;
+  });
+  pending_ = name;
+}
+
+bool AdvertisingService::interstitial_ready() {
+  // Ready follows the load by at least a frame, as with an advert network.
+  if (loading_.valid() && frames_since_load_ > 0 &&
+      loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (loading_.get()) loaded_ = pending_;
+  }
+  return !loaded_.empty();
+}
+
+void AdvertisingService::show_interstitial() {
+  if (!interstitial_ready()) return;
+  showing_ = loaded_;
+  loaded_.clear();
+  shown_frames_ = interstitial_frames;
+}
+
+void AdvertisingService::draw(Canvas& canvas) {
+  if (loading_.valid()) ++frames_since_load_;
+  if (!banner_.empty()) canvas.sprite(banner_, 0, banner_x_, banner_y_, SpriteStyle{});
+  if (shown_frames_ > 0) {
+    canvas.sprite(showing_, 0, 0, 0, SpriteStyle{});
+    --shown_frames_;
+  }
+}
