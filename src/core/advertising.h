@@ -1,11 +1,12 @@
 #pragma once
-// The advertising layer: our own small stand-in for an advertising service.
-// The ad-free edition never shows adverts; the ad-supported edition asks the
-// service, which has no interstitial ready until adverts are built.
+// The advertising layer. The ad-free edition never shows adverts; the
+// ad-supported edition shows the service's banner at the bottom centre of the
+// display, and has no interstitial ready until the advert scene is built.
 
 class Game;
 
-// Sets the edition (`ads`): the run's own (--edition), else the build setting.
+// Sets the edition (`ads`): the run's own (--edition), else the build setting;
+// in the ad-supported edition sets up the service and places the banner.
 void advertising_setup(Game& game);
 bool interstitial_ready(Game& game);
 void remove_banner(Game& game);

@@ -13,6 +13,7 @@ void Globals::reset_to_start_values() {
   FontId fonts[] = {font_orator_30, font_orator_40, font_orator_45,
                     font_orator_60, font_arial_30,  font_arial_45};
   std::string edition = ads;
+  std::string banner = ad_banner_id;
   DateTime when = datetime;
   std::string marker = tocklestring;
   *this = Globals{};
@@ -24,6 +25,7 @@ void Globals::reset_to_start_values() {
   font_arial_30 = fonts[4];
   font_arial_45 = fonts[5];
   ads = edition;
+  ad_banner_id = banner;
   datetime = when;
   tocklestring = marker;
 }

@@ -42,7 +42,7 @@ struct Globals {
   int upload_highscore = 0;
   int pause_no_internet = 0;
   std::string ads = "noads";
-  int64_t ad_banner_id = 0;
+  std::string ad_banner_id;  // the advert unit of the banner in use
 
   // Progress.
   int number_of_levels = max_levels;
