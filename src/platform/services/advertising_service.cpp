@@ -1,5 +1,6 @@
 #include "platform/services/advertising_service.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <chrono>
@@ -73,9 +74,11 @@ void AdvertisingService::load_interstitial() {
   frames_since_load_ = 0;
   loading_ = std::async(std::launch::async, [path, name] {
     std::string error = "no sprite " + name;
-    if (!path.empty() && image_decodes(path, &error)) return true;
-    log_line("no interstitial: " + error);
-    return false;
+    bool ok = !path.empty() && image_decodes(path, &error);
+    if (!ok) log_line("no interstitial: " + error);
+    // SDL keeps this thread's error text until told the thread is done.
+    SDL_TLSCleanup();
+    return ok;
   });
   pending_ = name;
 }
