@@ -30,6 +30,7 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
     plat.audio->frame_passed();
     plat.clock->frame_passed();
     plat.web.pump(rt);
+    plat.device.paused_since_last_frame = false;
   };
   seed_random();
 }

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "game/compose.h"
 #include "platform/audio/sdl_audio.h"
+#include "platform/device/network_monitor.h"
 #include "platform/files/default_dir.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
@@ -81,6 +82,11 @@ GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
   return cfg;
 }
 
+// The device's state as the frame about to run sees it.
+void sense_device(Game& game, const NetworkMonitor& network) {
+  game.plat.device.online = network.online();
+}
+
 // A second run on a data folder would break the first one's files: it
 // leaves at once, having written nothing.
 bool folder_in_use(const Game& game, const std::string& data_dir) {
@@ -103,9 +109,12 @@ int run_headless(const CommandLine& cl) {
     if (folder_in_use(game, data_dir)) {
       rc = exit_folder_in_use;
     } else if (game.start(&why)) {
+      NetworkMonitor network;
+      network.start();
       int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
       for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
         for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
+        sense_device(game, network);
         game.step();
         game.draw();
       }
@@ -114,12 +123,14 @@ int run_headless(const CommandLine& cl) {
       bool waited = false;
       while (game.plat.web.running() > 0 && !game.rt.ended()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sense_device(game, network);
         game.step();
         game.draw();
         waited = true;
       }
       // The last answers reach the game at the start of a frame.
       if (waited && !game.rt.ended()) {
+        sense_device(game, network);
         game.step();
         game.draw();
       }
@@ -158,18 +169,24 @@ int run_windowed(const CommandLine& cl) {
     std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
     return 2;
   }
+  NetworkMonitor network;
+  network.start();
   int64_t frame = 0;
   bool quit = false;
   FrameHooks hooks;
   hooks.step = [&] {
     for (const RawInput& e : script.events_at(frame)) game.rt.input().push(e);
+    sense_device(game, network);
     game.step();
     ++frame;
   };
   hooks.draw = [&](Canvas& canvas) { game.draw_scene(canvas); };
   hooks.finished = [&] { return quit || game.rt.ended() || (cl.frames && frame >= *cl.frames); };
   hooks.quit_requested = [&] { quit = true; };
-  hooks.paused = [&](bool paused) { game.plat.device.app_paused = paused; };
+  hooks.paused = [&](bool paused) {
+    game.plat.device.app_paused = paused;
+    if (paused) game.plat.device.paused_since_last_frame = true;
+  };
   WindowConfig wc;
   int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc == 0 && !write_outputs(cl, game)) rc = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// What the game may ask of the device. The desktop fills it from SDL; tests
-// and headless runs set it directly.
+// What the game may ask of the device. The binary fills it from SDL and the
+// network monitor; tests set it directly.
 
 #include <string>
 
@@ -8,6 +8,9 @@ struct DeviceInfo {
   std::string language = "en";  // two-letter code of the preferred language
   bool online = true;           // network connectivity
   bool app_paused = false;      // set while the app is in the background
+  // Set when the app goes to the background (focus lost, minimised); the
+  // game clears it at the end of each frame, so a frame sees it once.
+  bool paused_since_last_frame = false;
   int display_width = 1080, display_height = 1920;
 };
 
