@@ -1,6 +1,10 @@
 #include "core/advertising.h"
 
+#include "core/buy_noads.h"
 #include "core/game.h"
+#include "core/global_controller.h"
+#include "core/no_internet.h"
+#include "core/textbox.h"
 
 namespace {
 // The banner at the bottom centre of the display.
@@ -10,23 +14,99 @@ void place_banner(Game& game) {
   ads.move_banner((game.plat.device.display_width - ads.banner_width()) / 2,
                   game.plat.device.display_height - ads.banner_height());
 }
+
+constexpr int poll_frames = 15;  // half a second
 }  // namespace
 
-void advertising_setup(Game& game) {
+void advertising_setup(global_controller& c) {
+  Game& game = c.game();
   game.ads = game.config.edition.empty() ? GLYPHFALL_EDITION : game.config.edition;
   trace_call(game, "advertising_setup");
   if (game.ads != "ads") return;
   game.ad_banner_id = GLYPHFALL_AD_BANNER_UNIT;
   game.plat.adverts->initialise(GLYPHFALL_AD_INTERSTITIAL_UNIT);
   place_banner(game);
+  c.alarm[global_controller::timer_poll] = 1;
 }
-bool interstitial_ready(Game& game) { return false; }
+
+bool interstitial_ready(Game& game) { return game.plat.adverts->interstitial_ready(); }
+
 void remove_banner(Game& game) {
   trace_call(game, "remove_banner");
   game.plat.adverts->remove_banner();
 }
-void advertising_scene_start(Game& game) {}
+
+void advertising_scene_start(global_controller& c) {
+  Game& g = c.game();
+  const std::string& scene = g.rt.scene();
+  c.advert_left = false;
+  // Loaded while the level runs, so that it can be ready when it ends.
+  if (g.ads == "ads" && scene == "room_level" && !interstitial_ready(g))
+    g.plat.adverts->load_interstitial();
+  if (scene != advert_scene) return;
+  if (interstitial_ready(g)) {
+    g.plat.adverts->show_interstitial();
+    c.alarm[global_controller::timer_advert] = 60;
+  } else {
+    leave_advert_scene(c);
+  }
+}
+
+void advertising_step(global_controller& c) {
+  Game& g = c.game();
+  if (g.rt.scene() != advert_scene) return;
+  // Sent away while the advert covered the game, the player comes back to
+  // the game, not to the advert.
+  if (g.plat.device.paused_since_last_frame || c.alarm[global_controller::timer_advert] < 0)
+    leave_advert_scene(c);
+}
+
+void leave_advert_scene(global_controller& c) {
+  Game& g = c.game();
+  if (c.advert_left || g.rt.scene() != advert_scene) return;
+  c.advert_left = true;
+  c.alarm[global_controller::timer_advert] = -1;
+  g.rt.create<object_buy_noads>(540, -75);
+  if (g.level_type != 6) {
+    start_date_check(g);
+    g.rt.goto_scene("room_select");
+  } else {
+    g.rt.goto_scene("room_mode");
+  }
+}
+
+void connectivity_poll(global_controller& c) {
+  Game& g = c.game();
+  if (g.ads != "ads") return;
+  if (g.rt.scene() == "room_level") {
+    bool online = g.plat.device.online;
+    // A dialog in the way waits: the pause comes once it has closed.
+    if (!online && g.pause_no_internet == 0 && g.textbox == 0) {
+      g.pause_no_internet = 1;
+      g.textbox = 1;
+      g.rt.create<obj_no_internet>(540, 960);
+    } else if (online && g.pause_no_internet == 1) {
+      g.pause_no_internet = 0;
+      textbox_close(g);
+      c.alarm[global_controller::timer_banner] = 1;
+    }
+  }
+  c.alarm[global_controller::timer_poll] = poll_frames;
+}
+
+void reshow_banner(global_controller& c) {
+  Game& g = c.game();
+  if (g.ads != "ads") return;
+  g.plat.adverts->remove_banner();
+  place_banner(g);
+  c.alarm[global_controller::timer_poll] = 1;
+}
+
 void start_date_check(Game& game) {
   trace_call(game, "start_date_check");
   if (game.flow.date_check) game.flow.date_check(game);
+}
+
+std::string ad_free_store_link() {
+  return std::string(GLYPHFALL_STORE_HOST) + "/store/apps/details?id=" + GLYPHFALL_FULL_PACKAGE;
 }

@@ -1,16 +1,37 @@
 #pragma once
-// The advertising layer. The ad-free edition never shows adverts; the
-// ad-supported edition shows the service's banner at the bottom centre of the
-// display, and has no interstitial ready until the advert scene is built.
+// The advertising layer of the persistent controller: the banner at the
+// bottom centre of the display, the interstitial loaded while a level runs
+// and shown in the advert scene between levels, and the connectivity watch
+// that pauses a level while the device is offline. The ad-free edition runs
+// none of it.
+
+#include <string>
 
 class Game;
+class global_controller;
+
+constexpr const char* advert_scene = "room_advertisement";
 
 // Sets the edition (`ads`): the run's own (--edition), else the build setting;
-// in the ad-supported edition sets up the service and places the banner.
-void advertising_setup(Game& game);
+// in the ad-supported edition sets up the service, places the banner and
+// starts the connectivity watch.
+void advertising_setup(global_controller& controller);
 bool interstitial_ready(Game& game);
 void remove_banner(Game& game);
-// Scene-start work of the advertising layer.
-void advertising_scene_start(Game& game);
+// Scene-start work: the interstitial loads as a level starts and shows as
+// the advert scene starts.
+void advertising_scene_start(global_controller& controller);
+// Every frame: the advert scene ends when the app was sent away or its timer
+// is not running.
+void advertising_step(global_controller& controller);
+// Leaves the advert scene, once: the no-ads offer, then level select (with the
+// date check) or, after free mode, mode select.
+void leave_advert_scene(global_controller& controller);
+// Frame timer 0: in a level, pauses while offline and resumes once online.
+void connectivity_poll(global_controller& controller);
+// Frame timer 1: the banner again, after the network has returned.
+void reshow_banner(global_controller& controller);
 // The daily date check after a level: runs the flow's date_check.
 void start_date_check(Game& game);
+// The store page of the ad-free edition.
+std::string ad_free_store_link();

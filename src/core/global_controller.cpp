@@ -11,7 +11,7 @@ constexpr double toast_y = 1380;
 void global_controller::on_create() {
   persistent = true;
   for (GameFlow::Step job : game().flow.controller_created) job(game());
-  advertising_setup(game());
+  advertising_setup(*this);
   cloud_check_string = 0;
   save_check_string = 0;
 }
@@ -20,11 +20,18 @@ void global_controller::on_scene_start() {
   Game& g = game();
   g.swiping = 0;
   for (GameFlow::Step job : g.flow.scene_started) job(g);
-  advertising_scene_start(g);
+  advertising_scene_start(*this);
+}
+
+void global_controller::on_alarm(int timer) {
+  if (timer == timer_poll) connectivity_poll(*this);
+  if (timer == timer_banner) reshow_banner(*this);
+  if (timer == timer_advert) leave_advert_scene(*this);
 }
 
 void global_controller::on_step() {
   Game& g = game();
+  advertising_step(*this);
   if (g.ach_queue.empty() || g.textbox != 0) return;
   for (auto* t : runtime().all<parent_toast>())
     if (t->x == 540 && t->y == toast_y) return;
@@ -85,7 +92,7 @@ void return_to_level_select(Game& g) {
   bool toast_exists = !g.ach_queue.empty() || g.rt.count<parent_toast>() > 0;
   // A toast that waits in the queue exists too; only shown ones are visible.
   if (g.ads == "ads" && !toast_exists && interstitial_ready(g)) {
-    g.rt.goto_scene("room_advertisement");
+    g.rt.goto_scene(advert_scene);
   } else if (g.level_type != 6) {
     start_date_check(g);
     g.rt.goto_scene("room_select");

@@ -1,5 +1,6 @@
 #include "game/scenes.h"
 
+#include "core/advertising.h"
 #include "core/game.h"
 #include "core/global_controller.h"
 #include "economy/collection_screen.h"
@@ -49,6 +50,9 @@ void register_scenes(Game& game) {
     add_screen_title(r, &Texts::TXT_COLLECTION);
     build_room_collection(r);
   });
+  // The interstitial covers the whole advert scene; the persistent
+  // controller decides when it ends.
+  rt.register_scene(advert_scene, [](Runtime&) {});
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
 }

@@ -1,5 +1,6 @@
 #include "menus/info_screen.h"
 
+#include "core/advertising.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 
@@ -93,6 +94,4 @@ void obj_buy_standard_version::on_create() {
   parent_info_link::on_create();
   button_title = game().TXT_BUY_STANDARD_VERSION;
 }
-std::string obj_buy_standard_version::address() const {
-  return std::string(GLYPHFALL_STORE_HOST) + "/store/apps/details?id=" + GLYPHFALL_FULL_PACKAGE;
-}
+std::string obj_buy_standard_version::address() const { return ad_free_store_link(); }

@@ -1,8 +1,9 @@
 """The game's own house adverts, in English and Norwegian: a banner and a
-full-screen interstitial offering the ad-free edition and the other modes."""
+full-screen interstitial offering the ad-free edition and the other modes;
+and the store icon of the offer that follows an advert."""
 from PIL import ImageDraw
 
-from sprites.common import STRONG, Sprite, font, rounded_panel
+from sprites.common import STRONG, Sprite, font, rounded_panel, smooth
 
 TEXTS = {
     "en": ("Glyphfall without adverts", "Play every level with no breaks",
@@ -43,7 +44,21 @@ def interstitial(lang):
     return draw
 
 
-SPRITES = [s for lang in ("en", "no") for s in (
+def store_icon(img, frame):
+    """A shopping bag on the banner's blue, with the tile colours on its front."""
+    rounded_panel(img, (0, 0, 90, 90), 20, (60, 68, 170), (28, 32, 96),
+                  border=(170, 176, 240), border_width=3)
+
+    def paint(d, s):
+        d.arc([32 * s, 14 * s, 58 * s, 42 * s], 180, 360, fill=(255, 255, 255), width=5 * s)
+        d.rounded_rectangle([20 * s, 28 * s, 70 * s, 74 * s], radius=6 * s, fill=(255, 255, 255))
+        for i, c in enumerate(STRONG):
+            d.rounded_rectangle([(25 + i * 8.5) * s, 50 * s, (31 + i * 8.5) * s, 64 * s],
+                                radius=2 * s, fill=c)
+    smooth(img, paint)
+
+
+SPRITES = [Sprite("spr_icon_store_90x90", 1, 90, 90, 45, 45, store_icon)] + [s for lang in ("en", "no") for s in (
     Sprite("spr_house_banner_" + lang, 1, 960, 150, 0, 0, banner(lang)),
     Sprite("spr_house_interstitial_" + lang, 1, 1080, 1920, 0, 0, interstitial(lang)),
 )]
