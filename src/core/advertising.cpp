@@ -66,7 +66,7 @@ void leave_advert_scene(global_controller& c) {
   if (c.advert_left || g.rt.scene() != advert_scene) return;
   c.advert_left = true;
   c.alarm[global_controller::timer_advert] = -1;
-  g.rt.create<object_buy_noads>(540, -75);
+  if (g.ads == "ads") g.rt.create<object_buy_noads>(540, -75);
   if (g.level_type != 6) {
     start_date_check(g);
     g.rt.goto_scene("room_select");

@@ -41,10 +41,12 @@ void AdvertisingService::initialise(const std::string& interstitial_unit) {
 void AdvertisingService::add_banner(const std::string& unit, int size_kind) {
   if (unit.empty() || size_kind != 1) return;
   std::string name = sprite_for("banner");
+  if (broken_.count(name)) return;
   const SpriteInfo* info = sprites_.find(name);
   std::string error = "no sprite " + name;
   if (!info || !image_decodes(sprites_.folder() + "/" + info->file, &error)) {
     log_line("no banner: " + error);
+    broken_.insert(name);
     return;
   }
   banner_ = name;
@@ -69,6 +71,7 @@ void AdvertisingService::remove_banner() { banner_.clear(); }
 void AdvertisingService::load_interstitial() {
   if (interstitial_unit_.empty() || loading_.valid() || !loaded_.empty()) return;
   std::string name = sprite_for("interstitial");
+  if (broken_.count(name)) return;
   const SpriteInfo* info = sprites_.find(name);
   std::string path = info ? sprites_.folder() + "/" + info->file : std::string();
   frames_since_load_ = 0;
@@ -87,7 +90,10 @@ bool AdvertisingService::interstitial_ready() {
   // Ready follows the load by at least a frame, as with an advert network.
   if (loading_.valid() && frames_since_load_ > 0 &&
       loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    if (loading_.get()) loaded_ = pending_;
+    if (loading_.get())
+      loaded_ = pending_;
+    else
+      broken_.insert(pending_);
   }
   return !loaded_.empty();
 }

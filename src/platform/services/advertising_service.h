@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <set>
 #include <string>
 
 #include "platform/gfx/canvas.h"
@@ -55,6 +56,8 @@ class AdvertisingService {
   std::string loaded_;   // sprite of the ready interstitial; empty: none ready
   std::string showing_;
   int shown_frames_ = 0;
+  // Images found missing or damaged: not tried again in this run.
+  std::set<std::string> broken_;
 };
 
 // Whether the image file decodes as a picture; false with a message in
