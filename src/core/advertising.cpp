@@ -102,6 +102,12 @@ void reshow_banner(global_controller& c) {
   c.alarm[global_controller::timer_poll] = 1;
 }
 
+void banner_follows_language(Game& game) {
+  if (game.ads != "ads" || !game.plat.adverts->banner_shown()) return;
+  game.plat.adverts->remove_banner();
+  place_banner(game);
+}
+
 void start_date_check(Game& game) {
   trace_call(game, "start_date_check");
   if (game.flow.date_check) game.flow.date_check(game);

@@ -29,6 +29,9 @@ void advertising_step(global_controller& controller);
 void leave_advert_scene(global_controller& controller);
 // Frame timer 0: in a level, pauses while offline and resumes once online.
 void connectivity_poll(global_controller& controller);
+// The banner in place shown again in the player's language, after the texts
+// of a language have been loaded.
+void banner_follows_language(Game& game);
 // Frame timer 1: the banner again, after the network has returned.
 void reshow_banner(global_controller& controller);
 // The daily date check after a level: runs the flow's date_check.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/advertising.h"
 #include "core/game.h"
 #include "platform/files/ini_file.h"
 
@@ -64,6 +65,8 @@ void update_language(Game& game, const std::string& code) {
 #define TEXT_KEY(name) game.name = text(#name);
 #include "localisation/text_keys.def"
 #undef TEXT_KEY
+  // The banner was placed before the saved language was known.
+  banner_follows_language(game);
   if (missing == 0) return;
   std::fprintf(stderr, "glyphfall: %s %s %d of %d texts (%d shown in English, %d as key names)\n",
                file.c_str(), readable ? "lacks" : "could not be read and so lacks", missing, total,

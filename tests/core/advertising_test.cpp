@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "kit/kit.h"
+#include "kit/save_fixture.h"
+#include "localisation/texts.h"
 
 namespace {
 
@@ -45,6 +49,30 @@ TEST(AdvertisingSetup, OnlyTheAdSupportedEditionShowsTheBannerAtTheBottomCentre)
     EXPECT_TRUE(banners(kit).empty());
     EXPECT_EQ(kit.game().ad_banner_id, "");
   }
+}
+
+// The banner is placed before the save is read: a Norwegian player's first
+// sight of it, and every change of language, shows it in their language.
+TEST(AdvertisingSetup, TheBannerIsInThePlayersLanguage) {
+  TempDir data;
+  std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/dlc/words-no-NB.zip",
+                             data.file("words-no-NB.zip"));
+  DeviceInfo norwegian;
+  norwegian.language = "nb";
+  Kit kit(KitOptions{.device = norwegian, .data_dir = data.path(), .edition = "ads"});
+  kit.step(2);
+  ASSERT_EQ(kit.game().language, 1);
+  auto b = banners(kit);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].name, "spr_house_banner_no");
+  EXPECT_EQ(b[0].y, 1920 - 150);
+
+  kit.game().language = 0;
+  update_language(kit.game(), "en-GB");
+  kit.step();
+  b = banners(kit);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].name, "spr_house_banner_en");
 }
 
 }  // namespace
