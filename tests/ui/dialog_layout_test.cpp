@@ -13,8 +13,12 @@
 #include "economy/rewards.h"
 #include "economy/rewards_screen.h"
 #include "economy/shop.h"
+#include "menus/info_screen.h"
+#include "modes/bonus_reward.h"
+#include "tutorials/parent_tutorial.h"
 #include "kit/level_fixture.h"
 #include "levels/level_answers.h"
+#include "levels/mission_panel.h"
 #include "localisation/progress_bar.h"
 #include "powers/power_menu.h"
 #include "progress/achievements_screen.h"
@@ -68,6 +72,11 @@ void tap_first(Kit& kit) {
   kit.tap(t->x, t->y);
 }
 
+template <class T>
+bool shows(Kit& kit) {
+  return kit.find<T>() != nullptr;
+}
+
 KitOptions screen(const char* scene) {
   return KitOptions{.first_scene = scene, .tutorials_seen = true};
 }
@@ -77,50 +86,69 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
     const char* name;
     KitOptions options;
     std::function<void(Kit&)> open;
+    bool (*shown)(Kit&);  // the kind that opened is there
   };
   const Case cases[] = {
       {"message", screen("room_menu"),
-       [](Kit& k) { textbox_open(k.game(), "Title", textbox_ok, "A message of one line."); }},
+       [](Kit& k) { textbox_open(k.game(), "Title", textbox_ok, "A message of one line."); },
+       shows<obj_button_answer_ok>},
       {"question", screen("room_menu"),
-       [](Kit& k) { textbox_open(k.game(), "Title", textbox_yes_no, "A question?"); }},
+       [](Kit& k) { textbox_open(k.game(), "Title", textbox_yes_no, "A question?"); },
+       shows<obj_button_answer_yes>},
       {"progress", screen("room_language"),
-       [](Kit& k) {
-         open_progress_dialog(k.game(), "Title", textbox_progress_cancel, "Waiting.");
-       }},
+       [](Kit& k) { open_progress_dialog(k.game(), "Title", textbox_progress_cancel, "Waiting."); },
+       shows<obj_progress_bar>},
       {"shop purchase", screen("room_shop"),
        [](Kit& k) {
          k.game().cash = 100000;
          tap_first<obj_shop_parent>(k);
-       }},
+       },
+       shows<obj_shop_splash>},
       {"shop help", screen("room_shop"),
        [](Kit& k) {
          tap_first<obj_shop_parent>(k);
          tap_first<obj_shop_help>(k);
-       }},
+       },
+       shows<obj_shop_help_splash>},
       {"achievement", screen("room_achievements"),
-       [](Kit& k) { achievement_splash_open(k.game(), 0); }},
-      {"reward", screen("room_rewards"),
+       [](Kit& k) { achievement_splash_open(k.game(), 0); }, shows<obj_achievement_splash>},
+      {"opened mystery box", screen("room_rewards"),
        [](Kit& k) {
          add_reward(k.game(), reward_type_mystery_box, 0);
          k.rt().goto_scene("room_rewards");
          k.step(2);
          tap_first<obj_reward_tile>(k);
-       }},
-      {"inventory", screen(collection_scene), [](Kit& k) { tap_first<obj_button_inventory>(k); }},
-      {"information", screen("room_settings"), [](Kit& k) { k.tap(960, 420); }},
-      {"mission panel", play_options(1, 12), [](Kit& k) { settle_board(k); }},
-      {"tutorial", KitOptions{.first_scene = "room_level", .level = 12}, [](Kit&) {}},
+       },
+       shows<obj_reward_splash>},
+      {"opened prize box", screen("room_rewards"),
+       [](Kit& k) {
+         add_reward(k.game(), reward_type_prize_box, 4);
+         k.rt().goto_scene("room_rewards");
+         k.step(2);
+         tap_first<obj_reward_tile>(k);
+       },
+       shows<obj_reward_splash>},
+      {"inventory", screen(collection_scene), [](Kit& k) { tap_first<obj_button_inventory>(k); },
+       shows<obj_inventory_splash>},
+      {"information", screen("room_settings"), [](Kit& k) { k.tap(960, 420); },
+       shows<obj_info_splash>},
+      {"mission panel", play_options(1, 12), [](Kit& k) { settle_board(k); },
+       shows<obj_mission_status>},
+      {"tutorial", KitOptions{.first_scene = "room_level", .level = 12}, [](Kit&) {},
+       shows<parent_tutorial>},
       {"power menu", play_options(1, 1),
        [](Kit& k) {
          settle_board(k);
          power_menu_open(k.game(), 1);
-       }},
+       },
+       shows<obj_power_menu>},
       {"bonus reward", play_options(1, -1),
        [](Kit& k) {
          settle_board(k);
          k.game().score = 3000;
          answer_result_first_step(k.game());
-       }},
+       },
+       shows<obj_all_or_nothing_reward>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,6 +156,7 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
     kit.step(2);
     c.open(kit);
     kit.step(3);
+    ASSERT_TRUE(c.shown(kit));
     EXPECT_EQ(outside_the_panel(kit), "");
   }
 }
