@@ -17,11 +17,12 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
   box->msg_question = title;
   box->msg_type = kind;
   box->msg_text = text;
+  const double buttons_y = 960 + dialog_buttons_dy;
   if (kind == textbox_ok) {
-    g.rt.create<obj_button_answer_ok>(540, 1050);
+    g.rt.create<obj_button_answer_ok>(540, buttons_y);
   } else if (kind == textbox_yes_no) {
-    g.rt.create<obj_button_answer_yes>(780, 1050);
-    g.rt.create<obj_button_answer_no>(300, 1050);
+    g.rt.create<obj_button_answer_yes>(780, buttons_y);
+    g.rt.create<obj_button_answer_no>(300, buttons_y);
   }
   // A progress dialog's bar and cancel button are its opener's to add.
 }

@@ -15,6 +15,9 @@ constexpr int textbox_progress_cancel = 3;
 // key) cancels the download.
 constexpr int answer_cancel_download = 8;
 constexpr double depth_dialog = -400;
+// How far below a dialog panel's centre (spr_textbox_rounded, 380 px tall)
+// its row of buttons sits, so the buttons lie wholly on the panel.
+constexpr double dialog_buttons_dy = 90;
 
 void textbox_open(Game& g, const std::string& title, int kind, const std::string& text);
 // Closes every dialog box and every other modal panel.

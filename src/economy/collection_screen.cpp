@@ -16,7 +16,8 @@ namespace {
 constexpr double last_row_y = collection_first_row_y + 2 * collection_row_step;
 constexpr double confirm_x[bingo_colors] = {360, 450, 540, 630, 720};
 constexpr double refresh_x = 810;
-constexpr double splash_x = 540, splash_y = 810;
+// Low enough that the page arrows and the bag button, at y 1500, lie on it.
+constexpr double splash_x = 540, splash_y = 880;
 const Color grey{102, 102, 102};
 // The screen's texts stand on the light background, as the title does.
 const Color dark_text{64, 64, 64};

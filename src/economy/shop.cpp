@@ -39,6 +39,9 @@ constexpr std::array<ShopArticle, 12> articles{{
 constexpr double first_row_y = 760, row_step = 200;
 constexpr double last_row_y = first_row_y + 2 * row_step;
 constexpr double splash_x = 540, splash_y = 960;
+// The purchase dialog's three rows from its centre: the article, the count
+// with its price, and the buttons, which keep inside the panel's lower edge.
+constexpr double article_dy = -115, count_dy = -15, buttons_dy = 115;
 const Color dark_text{64, 64, 64};
 
 bool is_power(const Game& g, int type) { return type >= 0 && type < g.number_of_powers; }
@@ -128,11 +131,11 @@ void shop_splash_open(Game& g, int type, int color) {
   s->color = color;
   s->buying = 0;
   s->total = 0;
-  create_button<obj_shop_close>(g, -240, 150);
-  create_button<obj_shop_buy>(g, 240, 150);
-  create_button<obj_shop_decr>(g, -120, 0);
-  create_button<obj_shop_incr>(g, 120, 0);
-  create_button<obj_shop_help>(g, 420, -150);
+  create_button<obj_shop_close>(g, -240, buttons_dy);
+  create_button<obj_shop_buy>(g, 240, buttons_dy);
+  create_button<obj_shop_decr>(g, -120, count_dy);
+  create_button<obj_shop_incr>(g, 120, count_dy);
+  create_button<obj_shop_help>(g, 420, -130);
 }
 
 void shop_splash_close(Game& g) {
@@ -235,13 +238,14 @@ void obj_shop_splash::on_draw(Canvas& canvas) {
   Game& g = game();
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
   canvas.draw_sprite_ext("spr_textbox_rounded", 0, x, y, 1, 1, 0, colors::white, 1);
-  draw_article(canvas, type, color, x, y - 110, 0.75, 1);
-  canvas.draw_sprite("spr_coin_60x60", 0, x - 400, y);
+  draw_article(canvas, type, color, x, y + article_dy, 0.75, 1);
+  const double row = y + count_dy;
+  canvas.draw_sprite("spr_coin_60x60", 0, x - 400, row);
   canvas.set_text(g.font_orator_40, colors::white, 1, HAlign::left);
-  canvas.draw_text(x - 360, y, std::to_string(shop_price(type)));
-  if (total > 0) canvas.draw_text(x + 190, y, "- " + std::to_string(total));
+  canvas.draw_text(x - 360, row, std::to_string(shop_price(type)));
+  if (total > 0) canvas.draw_text(x + 190, row, "- " + std::to_string(total));
   canvas.set_text(g.font_orator_60, colors::white);
-  canvas.draw_text(x, y, std::to_string(buying));
+  canvas.draw_text(x, row, std::to_string(buying));
 }
 
 void obj_shop_splash::describe(FieldSink& s) const {
@@ -344,7 +348,7 @@ void obj_shop_help::on_user_event(int event) {
   shop_splash_close(g);
   play_sound(g, "sound_button_menu");
   g.rt.create<obj_shop_help_splash>(splash_x, splash_y)->type = g.shop_last_type;
-  g.rt.create<obj_button_answer_ok>(splash_x, splash_y + 150);
+  g.rt.create<obj_button_answer_ok>(splash_x, splash_y + dialog_buttons_dy);
   g.text_button = 3;
   g.text_answer = 3;
   g.textbox = 1;

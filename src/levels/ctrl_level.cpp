@@ -28,6 +28,11 @@ std::string scored_points_text(Game& g) {
   return g.TXT_SCORED_POINTS_PART_1 + std::to_string(g.score) + g.TXT_SCORED_POINTS_PART_2;
 }
 
+std::string bonus_letters_used_text(Game& g) {
+  return g.TXT_DESC_LEVEL_PARTIAL_LETTERS_PART_1 + std::to_string(g.score / 100) +
+         g.TXT_DESC_LEVEL_PARTIAL_LETTERS_PART_2;
+}
+
 void ctrl_level::on_create() { depth = 0; }
 
 void ctrl_level::on_scene_start() {
@@ -145,14 +150,17 @@ void ctrl_level::on_step() {
     if (t == 9 && game_over == 0 && !counting && missions_complete() && g.textbox == 0 &&
         g.pause_score_animation == 0)
       start_bonus_countdown(1000);
-    if (t == 5 && game_over == 0 && runtime().count<parent_letter>() == 0 &&
-        letters_created >= 100) {
+    if (t == 5 && game_over == 0 && g.textbox == 0 && bonus_end.over(g, letters_created)) {
       game_over = 1;
-      ++g.allornothing;
+      // Only an emptied board counts as played to the end; a board left
+      // with letters that spell nothing ends with what was used.
+      if (bonus_end.board_empty()) ++g.allornothing;
       update_achievements_level(g);
       g.text_button = 1;
       g.text_answer = 0;
-      textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok, g.TXT_DESC_LEVEL_COMPLETED_LETTERS);
+      textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok,
+                   bonus_end.board_empty() ? g.TXT_DESC_LEVEL_COMPLETED_LETTERS
+                                           : bonus_letters_used_text(g));
     }
   }
   if (++sync_animation > 71) sync_animation = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_object.h"
+#include "modes/bonus_end.h"
 
 class parent_controller : public GameObject {
   GF_KIND(parent_controller, GameObject)
@@ -35,6 +36,7 @@ class ctrl_level : public parent_controller {
   int sound_counter = 0;
   int sync_animation = 0;
   int old_alarm = 0;
+  BonusEnd bonus_end;
 
   void on_create() override;
   void on_scene_start() override;
@@ -55,5 +57,8 @@ class ctrl_level : public parent_controller {
 
 // "You scored N points" for the result dialogs.
 std::string scored_points_text(Game& g);
+// "You used N of the 100 letters" for a bonus level ended before its board
+// was empty.
+std::string bonus_letters_used_text(Game& g);
 // Builds the play scene: board, buttons, word display, popup, panels.
 void build_room_level(Runtime& rt);

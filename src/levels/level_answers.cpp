@@ -132,9 +132,7 @@ void answer_quit_level(Game& g) {
     if (c) c->game_over = 1;
     g.text_button = 1;
     g.text_answer = 0;
-    textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok,
-                 g.TXT_DESC_LEVEL_PARTIAL_LETTERS_PART_1 + std::to_string(g.score / 100) +
-                     g.TXT_DESC_LEVEL_PARTIAL_LETTERS_PART_2);
+    textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok, bonus_letters_used_text(g));
   } else {
     play_sound(g, "sound_confirmation_negative");
     g.rt.goto_scene("room_select");

@@ -32,7 +32,7 @@ std::string mission_objective_text(Game& g, const obj_mission& m) {
 void mission_status_open(Game& g, const std::vector<InstanceId>& missions) {
   g.textbox = 1;
   g.rt.create<obj_mission_status>(540, 960)->mission = missions;
-  g.rt.create<obj_button_close>(540, 1050);
+  g.rt.create<obj_button_close>(540, 960 + dialog_buttons_dy);
 }
 
 void obj_mission_status::on_draw(Canvas& canvas) {

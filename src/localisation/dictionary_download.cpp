@@ -9,6 +9,7 @@
 #include "localisation/language_screen.h"
 #include "localisation/progress_bar.h"
 #include "localisation/word_file.h"
+#include "persistence/save.h"
 
 std::string dlc_host() {
   const char* env = std::getenv("GLYPHFALL_DLC_HOST");
@@ -81,6 +82,8 @@ std::string failure_text(Game& g, const std::string& cause, int status) {
 }
 
 void show_download_failure(Game& g, const std::string& text) {
+  // The failure takes the progress dialog's place rather than stacking on it.
+  textbox_close(g);
   // Its OK only closes, whatever the dialog before it left.
   g.text_answer = 3;
   textbox_open(g, g.TXT_DOWNLOAD_FAILED, textbox_ok, text);
@@ -121,8 +124,7 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
     show_download_failure(g, g.TXT_DESC_DOWNLOAD_DAMAGED);
     return;
   }
-  play_sound(g, "sound_confirmation_positive");
-  g.text_button = 2;
-  g.text_answer = 3;
-  textbox_open(g, g.TXT_DOWNLOAD_SUCCESS, textbox_ok, g.TXT_DESC_DOWNLOAD_SUCCESS);
+  // The player asked for this language: it is switched to at once.
+  switch_language(g, code, std::move(check));
+  secure_save(g);
 }

@@ -30,28 +30,32 @@ bool archive_present(Game& g, const std::string& code) {
 }
 }  // namespace
 
+void switch_language(Game& g, const std::string& code, WordFile file) {
+  for (const LanguageEntry& e : languages)
+    if (code == e.code) g.language = e.language;
+  g.kept_language = -1;
+  update_language(g, code);
+  g.dictionary.clear();
+  reserve_words(g.dictionary, file);
+  g.loading = 1;
+  ctrl_language* c = g.rt.first<ctrl_language>();
+  if (!c) c = g.rt.create<ctrl_language>(0, 0);
+  c->num_words = file.count();
+  c->cur_words = 0;
+  c->dic_file = std::move(file);
+  c->filename = dictionary_text_name(code);
+  open_progress_dialog(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+}
+
 void choose_language(Game& g, int language, const std::string& code) {
   play_sound(g, "sound_button_menu");
   if (archive_present(g, code)) {
     WordFile file;
     std::string why;
     switch (open_word_file(g, code, &file, &why)) {
-      case WordFileOpen::ok: {
-        g.language = language;
-        g.kept_language = -1;
-        update_language(g, code);
-        g.dictionary.clear();
-        reserve_words(g.dictionary, file);
-        g.loading = 1;
-        ctrl_language* c = g.rt.first<ctrl_language>();
-        if (!c) c = g.rt.create<ctrl_language>(0, 0);
-        c->num_words = file.count();
-        c->cur_words = 0;
-        c->dic_file = std::move(file);
-        c->filename = dictionary_text_name(code);
-        open_progress_dialog(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+      case WordFileOpen::ok:
+        switch_language(g, code, std::move(file));
         break;
-      }
       case WordFileOpen::missing:
       case WordFileOpen::broken:
         std::fprintf(stderr, "glyphfall: dictionary: %s; removed it\n", why.c_str());
@@ -62,8 +66,7 @@ void choose_language(Game& g, int language, const std::string& code) {
         // Nothing says the archive is bad: it stays for the next try.
         std::fprintf(stderr, "glyphfall: dictionary: cannot read %s\n", why.c_str());
         g.text_answer = 3;
-        textbox_open(g, g.TXT_ERROR, textbox_ok,
-                     "ERROR: " + dictionary_archive_name(code) + " cannot be read");
+        textbox_open(g, g.TXT_ERROR, textbox_ok, g.TXT_DESC_DICTIONARY_UNREADABLE);
         break;
     }
   } else {

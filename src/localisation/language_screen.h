@@ -48,5 +48,8 @@ class obj_button_lang_item : public parent_tappable {
 // Switches to `language` as the list's items do: loads the archive when it is
 // on the device, else downloads it; then saves.
 void choose_language(Game& game, int language, const std::string& code);
+// Switches the texts to the language of `code` at once and loads the words of
+// its opened word file behind the progress dialog.
+void switch_language(Game& game, const std::string& code, WordFile file);
 
 void build_room_language(Runtime& rt);

@@ -29,9 +29,9 @@ void obj_progress_bar::describe(FieldSink& s) const { s.field("caption", caption
 void open_progress_dialog(Game& g, const std::string& title, int kind, const std::string& text) {
   textbox_open(g, title, kind, text);
   if (kind == textbox_progress_cancel) {
-    g.rt.create<obj_progress_bar>(780, 1050);
-    g.rt.create<obj_button_answer_no>(300, 1050);
+    g.rt.create<obj_progress_bar>(780, 960 + dialog_buttons_dy);
+    g.rt.create<obj_button_answer_no>(300, 960 + dialog_buttons_dy);
   } else {
-    g.rt.create<obj_progress_bar>(540, 1050);
+    g.rt.create<obj_progress_bar>(540, 960 + dialog_buttons_dy);
   }
 }

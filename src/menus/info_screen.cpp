@@ -6,6 +6,8 @@
 
 namespace {
 constexpr Color link_blue{68, 175, 255};
+// The panel's centre: low enough that its top edge clears the info button.
+constexpr double info_y = 1020;
 
 template <class T>
 void destroy_all(Runtime& rt) {
@@ -25,10 +27,10 @@ void obj_button_info::on_tap(double, double) {
     play_sound(g, "sound_button_menu");
     g.textbox = 1;
     depth = -700;  // above the panel while it is open
-    if (g.ads == "ads") runtime().create<obj_buy_standard_version>(540, 1320);
-    runtime().create<obj_info_splash>(540, 960);
-    runtime().create<obj_privacy_policy>(540, 1220);
-    runtime().create<obj_credits>(540, 560);
+    if (g.ads == "ads") runtime().create<obj_buy_standard_version>(540, info_y + 360);
+    runtime().create<obj_info_splash>(540, info_y);
+    runtime().create<obj_privacy_policy>(540, info_y + 260);
+    runtime().create<obj_credits>(540, info_y - 400);
   } else if (g.textbox == 1 && panel) {
     g.textbox = 0;
     depth = 0;
@@ -46,15 +48,15 @@ void obj_info_splash::on_draw(Canvas& canvas) {
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
   canvas.draw_sprite_ext("spr_info_panel", 0, x, y, 1, 1, 0, colors::white, 0.8);
   canvas.set_text(g.font_arial_45, colors::white);
-  canvas.draw_text(540, 460, g.TXT_INFORMATION);
-  canvas.draw_text(540, 680, g.TXT_DISCLAIMER);
+  canvas.draw_text(x, y - 500, g.TXT_INFORMATION);
+  canvas.draw_text(x, y - 280, g.TXT_DISCLAIMER);
   canvas.font = g.font_arial_30;
-  canvas.draw_text_ext(540, 800, g.TXT_DISCLAIMER_DESC, -1, 900);
+  canvas.draw_text_ext(x, y - 160, g.TXT_DISCLAIMER_DESC, -1, 900);
   if (g.ads == "ads") {
     canvas.font = g.font_arial_45;
-    canvas.draw_text(540, 1000, g.TXT_ADVERTISEMENT);
+    canvas.draw_text(x, y + 40, g.TXT_ADVERTISEMENT);
     canvas.font = g.font_arial_30;
-    canvas.draw_text_ext(540, 1100, g.TXT_ADVERTISEMENT_DESC, -1, 900);
+    canvas.draw_text_ext(x, y + 140, g.TXT_ADVERTISEMENT_DESC, -1, 900);
   }
 }
 

@@ -51,7 +51,7 @@ void achievement_splash_open(Game& g, int pos) {
     panel->count = a->count;
     panel->goal = a->goal();
   }
-  g.rt.create<obj_button_answer_ok>(540, 1050);
+  g.rt.create<obj_button_answer_ok>(540, 960 + dialog_buttons_dy);
 }
 
 void obj_achievement_splash::on_draw(Canvas& canvas) {

@@ -190,7 +190,7 @@ TEST_F(LanguageScreen, BackToEnglishLoadsTheShippedDictionary) {
   EXPECT_TRUE(in_area(*kit, no_archive));
 }
 
-TEST_F(LanguageScreen, MissingArchiveDownloadsThenLoadsOnTheNextChoice) {
+TEST_F(LanguageScreen, MissingArchiveDownloadsThenSwitchesAtOnce) {
   FileHost host(
       [](httplib::Response& res) { res.set_content(norsk_zip(), "application/octet-stream"); });
   use_host(host.address());
@@ -203,34 +203,38 @@ TEST_F(LanguageScreen, MissingArchiveDownloadsThenLoadsOnTheNextChoice) {
   EXPECT_GT(g.download, 0);
   ASSERT_NE(open_dialog(*kit), nullptr);
   EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_DOWNLOADING);
-  EXPECT_EQ(g.language, 0) << "a download does not switch the language";
+  EXPECT_EQ(g.language, 0) << "the language waits for its words";
 
   std::string last_caption;
   ASSERT_TRUE(run_until(*kit, [&] {
+    if (g.downloading == 0) return true;
     if (auto* bar = kit->find<obj_progress_bar>()) last_caption = bar->caption;
-    return g.downloading == 0;
+    return false;
   }));
   EXPECT_EQ(last_caption.substr(last_caption.find('/')), "/" + std::to_string(norsk_zip().size()))
       << last_caption;
-  EXPECT_EQ(g.loading, 0);
-  ASSERT_NE(open_dialog(*kit), nullptr);
-  EXPECT_EQ(kit->all<obj_textbox>().size(), 1u) << "the progress dialog is closed";
-  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_DOWNLOAD_SUCCESS);
-  EXPECT_EQ(open_dialog(*kit)->msg_text, g.TXT_DESC_DOWNLOAD_SUCCESS);
-  EXPECT_EQ(g.text_button, 2);
-  EXPECT_EQ(g.text_answer, 3);
-  EXPECT_EQ(kit->audio().plays().back().name, "sound_confirmation_positive");
-  EXPECT_EQ(g.language, 0);
-  EXPECT_EQ(read_file(kit->data_dir() + "/" + no_archive), norsk_zip());
-  EXPECT_FALSE(in_area(*kit, no_text));
-
-  tap_ok(*kit);
-  EXPECT_EQ(open_dialog(*kit), nullptr);
-  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1);
-  kit->tap(540, norsk_y);
+  // The arrived archive switches the language without a second tap: the
+  // texts are Norwegian at once and the words load behind one dialog.
   EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(g.TXT_LANGUAGE, "SPRÅK");
+  EXPECT_EQ(g.loading, 1);
+  ASSERT_EQ(kit->all<obj_textbox>().size(), 1u) << "one dialog at a time";
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_LOADING);
+  EXPECT_EQ(kit->all<obj_button_answer_no>().size(), 0u) << "the download's cancel is gone";
+  EXPECT_EQ(kit->all<obj_progress_bar>().size(), 1u);
+  EXPECT_EQ(read_file(kit->data_dir() + "/" + no_archive), norsk_zip());
   ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  EXPECT_EQ(open_dialog(*kit), nullptr);
+  EXPECT_EQ(kit->audio().plays().back().name, "sound_confirmation_positive");
   EXPECT_EQ(search_strings_binary(g.dictionary, "ABAKUS"), 1);
+  EXPECT_FALSE(in_area(*kit, no_text));
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1);
+  EXPECT_EQ(row_with(*kit, "spr_check_60x60"), 1);
+
+  kit->restart();
+  kit->game().start();
+  kit->step();
+  EXPECT_EQ(kit->game().language, 1) << "the switch is saved";
 }
 
 // A body of `size` bytes sent `chunk` bytes a second, as a poor link or a
@@ -342,9 +346,17 @@ TEST_F(LanguageScreen, FailedDownloadsSayWhyAndReturnToIdle) {
     EXPECT_NE(open_dialog(*kit)->msg_text.find(c.english), std::string::npos)
         << open_dialog(*kit)->msg_text;
     EXPECT_EQ(g.text_answer, 3) << "its OK only closes";
+    // The failure takes the progress dialog's place: one box, one cover.
+    EXPECT_EQ(kit->all<obj_textbox>().size(), 1u);
+    EXPECT_EQ(kit->all<obj_progress_bar>().size(), 0u);
+    EXPECT_EQ(kit->all<obj_button_answer_no>().size(), 0u);
+    int covers = 0;
+    for (const DrawCall& d : kit->canvas().calls_of(DrawCall::Kind::rect))
+      covers += d.x == 0 && d.y == 0 && d.x2 == 1080 && d.y2 == 1920;
+    EXPECT_EQ(covers, 1);
     EXPECT_TRUE(no_dictionary_file(*kit));
     tap_ok(*kit);
-    EXPECT_EQ(open_dialog(*kit), nullptr) << "one OK closes both dialogs";
+    EXPECT_EQ(open_dialog(*kit), nullptr);
     EXPECT_EQ(kit->rt().scene(), "room_language");
     kit->tap(540, 1700);
     kit->step();
@@ -461,8 +473,8 @@ TEST_F(LanguageScreen, AnArchiveThatCannotBeReadNowIsKept) {
            ", dialog " + (dialog ? dialog->msg_question + " / " + dialog->msg_text : "none") +
            ", archive " + (in_area(*kit, no_archive) ? "kept" : "gone");
   });
-  EXPECT_EQ(report, "language 0, loading 0, dialog " + g.TXT_ERROR +
-                        " / ERROR: words-no-NB.zip cannot be read, archive kept");
+  EXPECT_EQ(report, "language 0, loading 0, dialog " + g.TXT_ERROR + " / " +
+                        g.TXT_DESC_DICTIONARY_UNREADABLE + ", archive kept");
   ASSERT_TRUE(in_area(*kit, no_archive));
   ASSERT_EQ(::chmod(zip.c_str(), 0600), 0);
   EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1) << "nothing to download";

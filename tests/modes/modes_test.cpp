@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/level_fixture.h"
+#include "levels/ctrl_level.h"
 #include "modes/bonus_reward.h"
 #include "modes/info_row.h"
 #include "modes/junior.h"
@@ -92,6 +93,60 @@ TEST(JuniorMode, ThreeColoursLargeTilesAndCash) {
   kit.tap(confirm->x, confirm->y);
   EXPECT_EQ(kit.game().score, 600);
   EXPECT_EQ(kit.game().cash, 60);
+}
+
+// Once the hundredth tile has come, the bonus level ends when the board is
+// empty or when the tiles left can make no word of three letters; while a
+// word can still be made, or new tiles can still come, it goes on.
+TEST(BonusLevel, EndsWhenTheLastTilesCanMakeNoWord) {
+  struct Case {
+    const char* name;
+    int created;
+    std::vector<std::string> left;
+    bool over;
+    bool emptied;
+  };
+  const Case cases[] = {
+      {"two letters that make nothing", 100, {"W", "H"}, true, false},
+      {"four letters that make nothing", 100, {"X", "Q", "Z", "J"}, true, false},
+      {"letters that still make a word", 100, {"T", "A", "C"}, false, false},
+      {"an empty board", 100, {}, true, true},
+      {"more tiles to come", 60, {"W", "H"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kit kit(play_options(1, -1));
+    settle_board(kit);
+    Game& g = kit.game();
+    ASSERT_EQ(g.level_type, 5);
+    auto* ctrl = kit.find<ctrl_level>();
+    ASSERT_NE(ctrl, nullptr);
+    ctrl->letters_created = c.created;
+    std::vector<parent_letter*> tiles = kit.all<parent_letter>();
+    ASSERT_GE(tiles.size(), c.left.size());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (i < c.left.size())
+        tiles[i]->letter = c.left[i];
+      else
+        kit.rt().destroy(tiles[i]);
+    }
+    const int64_t before = g.allornothing;
+    g.score = 9400;
+    kit.step(3);
+    ASSERT_EQ(ctrl->game_over, c.over ? 1 : 0);
+    if (!c.over) {
+      EXPECT_EQ(open_dialog(kit), nullptr);
+      continue;
+    }
+    ASSERT_NE(open_dialog(kit), nullptr);
+    EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_BONUS_LEVEL_RESULTS);
+    EXPECT_EQ(open_dialog(kit)->msg_text,
+              c.emptied ? g.TXT_DESC_LEVEL_COMPLETED_LETTERS : bonus_letters_used_text(g));
+    EXPECT_EQ(g.allornothing, before + (c.emptied ? 1 : 0)) << "only an emptied board counts";
+    // Its OK leads on to the reward panel and back to mode select.
+    tap_ok(kit);
+    EXPECT_NE(kit.find<obj_all_or_nothing_reward>(), nullptr);
+  }
 }
 
 TEST(BonusReward, PrizeBoxesByScore) {

@@ -13,6 +13,7 @@
 #include "kit/level_fixture.h"
 #include "levels/mission.h"
 #include "obstacles/snake_segment.h"
+#include "platform/gfx/sdl_canvas.h"
 #include "wordplay/board.h"
 
 namespace {
@@ -372,6 +373,47 @@ TEST(SnakeDrawing, TheSpaceBarRevealsEverySegmentSilently) {
   l.kit.step();
   for (obj_snake* s : l.kit.all<obj_snake>()) EXPECT_EQ(s->revealed, 1);
   EXPECT_EQ(l.heard("sound_snake_segment"), 0);
+}
+
+// A hit mark stays on its cell while new tiles fall into it, so the letter
+// of the tile under it must stay readable: in every frame of the mark's
+// pulse nearly every pixel of the glyph shows as it does without the mark.
+TEST(SnakeDrawing, AHitMarkLeavesTheLetterUnderItReadable) {
+  FontLibrary fonts;
+  SpriteSheet sheet;
+  std::string error;
+  ASSERT_TRUE(sheet.load(Kit::assets_dir() + "/sprites", &error)) << error;
+  auto canvas = SdlCanvas::offscreen(fonts, sheet);
+  ASSERT_TRUE(canvas->ok()) << canvas->error();
+  auto cell = [&] {
+    std::vector<Color> px;
+    for (int y = 900; y < 1020; ++y)
+      for (int x = 480; x < 600; ++x) px.push_back(canvas->pixel(x, y));
+    return px;
+  };
+  auto apart = [](Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+  };
+  for (const char* letter : {"W", "M", "H", "Å", "Ø"}) {
+    for (int frame = 0; frame < 24; ++frame) {
+      canvas->begin_frame();
+      canvas->draw_sprite("spr_letter", 0, 540, 960);
+      const std::vector<Color> blank = cell();
+      canvas->draw_sprite("spr_letters", get_letter_subimg(letter), 540, 960);
+      const std::vector<Color> plain = cell();
+      canvas->draw_sprite("spr_snake_hit", frame, 540, 960);
+      const std::vector<Color> marked = cell();
+      int glyph = 0, hidden = 0;
+      for (size_t i = 0; i < plain.size(); ++i) {
+        if (!apart(plain[i], blank[i])) continue;
+        ++glyph;
+        hidden += apart(marked[i], plain[i]);
+      }
+      ASSERT_GT(glyph, 300) << letter;
+      EXPECT_LT(hidden, glyph / 20) << letter << " frame " << frame << ": " << hidden << " of "
+                                    << glyph << " glyph pixels covered";
+    }
+  }
 }
 
 TEST(SnakeLifecycle, LeavingTheLevelTakesTheSnakesWithIt) {

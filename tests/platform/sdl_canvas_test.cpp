@@ -241,6 +241,35 @@ TEST_F(SdlCanvasTest, TextInkSitsWhereItsAlignmentPutsIt) {
   }
 }
 
+// The game's display face draws Å and Ø taller than its ascent; a row of
+// labels still shares one baseline and one middle whatever letters each has.
+TEST_F(SdlCanvasTest, LabelsWithAndWithoutRingedLettersShareOneBaseline) {
+#ifdef GLYPHFALL_ASSETS_DIR
+  const FontId display = fonts_.load(GLYPHFALL_ASSETS_DIR "/fonts/display.otf", 30, 32, 255);
+  ASSERT_NE(display, no_font) << fonts_.last_error();
+  for (FontId f : {display, load_font(60)}) {
+    canvas_->font = f;
+    for (VAlign v : {VAlign::top, VAlign::middle, VAlign::bottom}) {
+      TextStyle st;
+      st.halign = HAlign::center;
+      st.valign = v;
+      const char* labels[] = {"POENG", "NIVÅ", "SPRÅK", "ØL", "MAT"};
+      std::vector<int> baselines;
+      for (int i = 0; i < 5; ++i) {
+        canvas_->text(110 + 200 * i, 400, labels[i], st);
+        Box b = ink(*canvas_, 200 * i + 10, 250, 200 * i + 210, 550);
+        ASSERT_FALSE(b.empty()) << labels[i];
+        baselines.push_back(b.y1);
+      }
+      for (int i = 1; i < 5; ++i)
+        EXPECT_NEAR(baselines[i], baselines[0], 1)
+            << labels[i] << " against " << labels[0] << ", font " << f;
+      canvas_->begin_frame();
+    }
+  }
+#endif
+}
+
 TEST_F(SdlCanvasTest, WrappedTextBreaksOnSpacesAndShadesTopToBottom) {
   canvas_->font = load_font(60);
   for (char32_t c : {U'Æ', U'Ø', U'Å'}) EXPECT_TRUE(fonts_.has_glyph(canvas_->font, c));

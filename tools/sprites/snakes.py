@@ -51,21 +51,25 @@ def body(img, frame):
 
 def hit(img, frame):
     # Frames run once around a sine pulse; the dashes turn a little so the
-    # marker seems alive even before the game spins it.
+    # marker seems alive even before the game spins it. The marker lies over
+    # the tile that now fills the cell, so it keeps to the rim and a corner
+    # and leaves the middle, where the letter is, clear.
     t = frame / 24
     pulse = 0.5 + 0.5 * math.sin(2 * math.pi * t)
 
     def paint(pen):
         glow = mix(MARK, (255, 255, 255), 0.4 * pulse)
-        r = 34 + 6 * pulse
+        r = 47 + 2 * pulse
         for i in range(8):
             a0 = i * 45 + t * 45
-            pen.arc(50, 50, r, a0, a0 + 26, 5, glow)
-        pen.circle(50, 50, 17 + 3 * pulse, INK)
-        pen.circle(50, 50, 14 + 3 * pulse, mix(SCALES, MARK, 0.3 * pulse))
-        # Two fang marks where the tile bit through to the snake.
-        pen.circle(44, 50, 3.5, INK)
-        pen.circle(56, 50, 3.5, INK)
+            pen.arc(50, 50, r, a0, a0 + 26, 4, glow)
+        # A small bite badge in the lower right corner: two fang marks where
+        # the tile bit through to the snake.
+        cx, cy = 83, 83
+        pen.circle(cx, cy, 12 + pulse, INK)
+        pen.circle(cx, cy, 10 + pulse, mix(SCALES, MARK, 0.3 * pulse))
+        pen.circle(cx - 4, cy, 2.5, INK)
+        pen.circle(cx + 4, cy, 2.5, INK)
     picture(img, paint, rim=2)
 
 

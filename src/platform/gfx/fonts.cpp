@@ -150,6 +150,19 @@ TextExtent FontLibrary::text_extent(FontId id, std::string_view utf8, double wra
   return e;
 }
 
+int FontLibrary::rise_above_ascent(FontId id, std::string_view line) const {
+  if (!valid(id)) return 0;
+  TTF_Font* f = fonts_[id]->font;
+  const int ascent = TTF_FontAscent(f);
+  int top = ascent;
+  for (char32_t c : utf8_decode(line)) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0)
+      top = std::max(top, maxy);
+  }
+  return top - ascent;
+}
+
 int FontLibrary::size(FontId id) const { return valid(id) ? fonts_[id]->size : 0; }
 
 bool FontLibrary::has_glyph(FontId id, char32_t code) const {

@@ -40,6 +40,11 @@ class FontLibrary {
   // font line height apart.
   TextExtent text_extent(FontId id, std::string_view utf8, double wrap) const;
   int size(FontId id) const;
+  // How far a line's rendered image reaches above the font's ascent: the
+  // renderer grows the image for letters taller than the face's ascent (the
+  // ring of Å in the display face), so a canvas lifts the image by this much
+  // to keep every line on the font's own baseline. 0 for most texts.
+  int rise_above_ascent(FontId id, std::string_view line) const;
   bool has_glyph(FontId id, char32_t code) const;
   const std::string& last_error() const { return error_; }
 

@@ -183,6 +183,7 @@ const SdlCanvas::TextBlock* SdlCanvas::text_block(FontId font, std::string_view 
       line.texture = SDL_CreateTextureFromSurface(renderer_, surf);
       line.width = surf->w;
       line.height = surf->h;
+      line.rise = fonts_.rise_above_ascent(font, s);
       SDL_FreeSurface(surf);
       if (line.texture) SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
     }
@@ -215,7 +216,8 @@ void SdlCanvas::text(double x, double y, std::string_view utf8, const TextStyle&
     const double dx = style.halign == HAlign::left     ? 0
                       : style.halign == HAlign::center ? -line.width / 2.0
                                                        : -line.width;
-    draw_text_line(line, dx, top + i * sep, x, y, style, top, height);
+    // Every line stands on the font's baseline, however tall its letters.
+    draw_text_line(line, dx, top + i * sep - line.rise, x, y, style, top, height);
   }
 }
 

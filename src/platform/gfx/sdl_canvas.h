@@ -52,6 +52,7 @@ class SdlCanvas : public Canvas {
   struct TextLine {
     SDL_Texture* texture = nullptr;  // null for an empty line
     int width = 0, height = 0;
+    int rise = 0;  // the image's height above the font's ascent
   };
   struct TextBlock {
     std::string key;
