@@ -54,7 +54,7 @@ bool find_data_dir(const std::string& chosen, const std::string& chosen_by,
     // An install keeps the program in PREFIX/bin and the data in PREFIX/share.
     places.push_back({program.substr(0, program.rfind('/')) + "/share/glyphfall", ""});
     const std::string marker = program + "/" + build_tree_marker;
-    if (auto named = read_whole_file(marker))
+    if (auto named = read_regular_file(marker))
       places.push_back({trimmed(*named), "named by " + marker});
   }
   std::string looked;
