@@ -7,9 +7,11 @@
 
 #include "core/game.h"
 #include "game/compose.h"
+#include "game/data_dir.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/device/network_monitor.h"
 #include "platform/files/default_dir.h"
+#include "platform/files/program_dir.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
 #include "platform/net/open_link.h"
@@ -18,10 +20,18 @@
 
 namespace {
 
-std::string assets_dir(const CommandLine& cl) {
-  if (!cl.assets_dir.empty()) return cl.assets_dir;
-  if (const char* env = std::getenv("GLYPHFALL_ASSETS")) return env;
-  return GLYPHFALL_ASSETS_DIR;
+// The game's data, or one line saying what is missing and where it looked.
+bool assets_dir(const CommandLine& cl, std::string* dir) {
+  std::string chosen = cl.assets_dir, by = "--assets-dir";
+  if (chosen.empty()) {
+    const char* env = std::getenv("GLYPHFALL_ASSETS");
+    if (env && *env) chosen = env;
+    by = "GLYPHFALL_ASSETS";
+  }
+  std::string why;
+  if (find_data_dir(chosen, by, program_dir(), dir, &why)) return true;
+  std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
+  return false;
 }
 
 bool load_script(const CommandLine& cl, InputScript* script) {
@@ -62,9 +72,10 @@ bool write_outputs(const CommandLine& cl, Game& game) {
   return ok;
 }
 
-GameConfig config_from(const CommandLine& cl, const std::string& data_dir) {
+GameConfig config_from(const CommandLine& cl, const std::string& assets,
+                       const std::string& data_dir) {
   GameConfig cfg;
-  cfg.assets_dir = assets_dir(cl);
+  cfg.assets_dir = assets;
   cfg.data_dir = data_dir;
   cfg.headless = cl.headless;
   cfg.seed = cl.seed;
@@ -98,12 +109,14 @@ bool folder_in_use(const Game& game, const std::string& data_dir) {
 int run_headless(const CommandLine& cl) {
   InputScript script;
   if (!load_script(cl, &script)) return 2;
+  std::string assets;
+  if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string data_dir = cl.data_dir;
   std::string temp;
   if (data_dir.empty()) data_dir = temp = make_temp_dir("glyphfall-");
   int rc = 0;
   {
-    Game game(config_from(cl, data_dir));
+    Game game(config_from(cl, assets, data_dir));
     compose_game(game);
     std::string why;
     if (folder_in_use(game, data_dir)) {
@@ -156,8 +169,10 @@ int run_windowed(const CommandLine& cl) {
   }
   InputScript script;
   if (!load_script(cl, &script)) return 2;
+  std::string assets;
+  if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
-  Game game(config_from(cl, data_dir));
+  Game game(config_from(cl, assets, data_dir));
   compose_game(game);
   if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
@@ -197,11 +212,13 @@ int run_windowed(const CommandLine& cl) {
 // Answers dictionary lookups in a throwaway file area, so the maintainer's
 // own save is never touched.
 int run_lookup(const CommandLine& cl) {
+  std::string assets;
+  if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string temp = make_temp_dir("glyphfall-lookup-");
   {
     CommandLine quiet = cl;
     quiet.headless = true;
-    Game game(config_from(quiet, temp));
+    Game game(config_from(quiet, assets, temp));
     std::string archive = "words-" + cl.lang + ".zip";
     if (!cl.data_dir.empty()) {
       if (auto zip = read_whole_file(cl.data_dir + "/" + archive))

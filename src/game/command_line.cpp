@@ -1,7 +1,10 @@
 #include "game/command_line.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+
+#include "platform/gfx/utf8.h"
 
 namespace {
 bool to_int(const std::string& s, int64_t* out) {
@@ -104,32 +107,164 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
   return true;
 }
 
+const std::vector<HelpEntry>& option_help() {
+  static const std::vector<HelpEntry> options = {
+      {"--headless", "run without a window (drawing and sound are recorded)"},
+      {"--frames N", "run N frames, then end the game normally"},
+      {"--seed S", "seed the random generator with S"},
+      {"--clock YYYY-MM-DDTHH:MM:SS",
+       "start the virtual clock there (headless runs always keep one, advancing 1/30 s per "
+       "frame)"},
+      {"--data-dir DIR", "keep the save and every written file in DIR"},
+      {"--script FILE",
+       "feed input from FILE: lines 'FRAME down|move|up|tap X Y' or 'FRAME key back|space'; "
+       "'#' starts a comment; FRAME runs 0-1000000000000, X and Y -1000000 to 1000000"},
+      {"--screenshot FILE.png", "write the last frame as a 1080 x 1920 PNG"},
+      {"--dump-state FILE", "write the game state as JSON after the last frame"},
+      {"--assets-dir DIR",
+       "read the game's data from DIR (else ../share/glyphfall beside the program, else the "
+       "build tree it was built in)"},
+      {"--level N",
+       "start straight in level N (1-50, locked or not; -1 bonus level, which takes a ticket "
+       "from the save and is refused without one; -2 free mode, -3 junior mode)"},
+      {"--device-language CODE", "the device's language for a first start (no, nb, en...)"},
+      {"--lookup [--lang en-GB|no-NB] WORD...",
+       "print 'WORD 1' or 'WORD 0' for each word: whether the dictionary holds it, exactly as "
+       "word confirmation looks it up (a no-NB archive is taken from --data-dir)"},
+      {"--edition ads|noads",
+       "play this run as the ad-supported or the ad-free edition (default: the edition built, "
+       "" GLYPHFALL_EDITION ")"},
+      {"--help", "print this help and end"},
+      {"--version", "print the version and end"},
+  };
+  return options;
+}
+
+const std::vector<HelpEntry>& environment_help() {
+  static const std::vector<HelpEntry> variables = {
+      {"GLYPHFALL_ASSETS", "the game's data folder, when --assets-dir names none"},
+      {"GLYPHFALL_SAVE_KEY",
+       "64 hexadecimal digits: the key that seals the save (else the install's own save.key)"},
+      {"GLYPHFALL_DLC_HOST", "the host the Norwegian dictionary is downloaded from"},
+      {"GLYPHFALL_TIME_HOST", "the host the daily date check asks"},
+  };
+  return variables;
+}
+
+const std::vector<HelpEntry>& exit_status_help() {
+  static const std::vector<HelpEntry> codes = {
+      {"0", "a normal end"},
+      {"1", "no display, or an output file not written"},
+      {"2", "a bad command line or script"},
+      {"3", "the data folder is in use by another run"},
+      {"4", "the game's own data is missing or incomplete"},
+  };
+  return codes;
+}
+
+namespace {
+// "  NAME  text..." with the text wrapped at 80 columns under column 24, on
+// the next line when the name is wider than its column.
+void append_wrapped(std::string* out, const HelpEntry& e) {
+  constexpr size_t column = 24, width = 80;
+  std::string line = "  " + std::string(e.name);
+  if (line.size() + 1 > column) {
+    *out += line + "\n";
+    line.clear();
+  }
+  line.resize(column, ' ');
+  bool first = true;
+  const std::string text = e.text;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (!first && line.size() + 1 + word.size() > width) {
+      *out += line + "\n";
+      line = std::string(column, ' ');
+      first = true;
+    }
+    line += (first ? "" : " ") + word;
+    first = false;
+    at = end + 1;
+  }
+  *out += line + "\n";
+}
+
+// Text set in troff: backslashes and hyphens escaped, letters past ASCII as
+// their code points, no line starting with a control character.
+std::string troff(const std::string& text) {
+  std::string out;
+  for (char32_t c : utf8_decode(text)) {
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-') {
+      out += "\\-";
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "\\[u%04X]", static_cast<unsigned>(c));
+      out += hex;
+    }
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+// An option's name in bold, the names of its values in italics.
+std::string troff_name(const std::string& name) {
+  std::string out;
+  size_t at = 0;
+  while (at < name.size()) {
+    size_t end = name.find(' ', at);
+    if (end == std::string::npos) end = name.size();
+    const std::string word = name.substr(at, end - at);
+    const bool literal = word[0] == '-' || word[0] == '[';
+    out += (at ? " " : "") + std::string(literal ? "\\fB" : "\\fI") + troff(word) + "\\fR";
+    at = end + 1;
+  }
+  return out;
+}
+
+void append_entries(std::string* out, const std::vector<HelpEntry>& entries) {
+  for (const HelpEntry& e : entries)
+    *out += ".TP\n" + troff_name(e.name) + "\n" + troff(e.text) + "\n";
+}
+}  // namespace
+
 std::string usage_text() {
-  return "usage: glyphfall [options]\n"
-         "  --headless            run without a window (drawing and sound are recorded)\n"
-         "  --frames N            run N frames, then end the game normally\n"
-         "  --seed S              seed the random generator with S\n"
-         "  --clock YYYY-MM-DDTHH:MM:SS\n"
-         "                        start the virtual clock there (headless runs always\n"
-         "                        keep one, advancing 1/30 s per frame)\n"
-         "  --data-dir DIR        keep the save and every written file in DIR\n"
-         "  --script FILE         feed input from FILE: lines 'FRAME down|move|up|tap X Y'\n"
-         "                        or 'FRAME key back|space'; '#' starts a comment; FRAME\n"
-         "                        runs 0-1000000000000, X and Y -1000000 to 1000000\n"
-         "  --screenshot FILE.png write the last frame as a 1080 x 1920 PNG\n"
-         "  --dump-state FILE     write the game state as JSON after the last frame\n"
-         "  --assets-dir DIR      read the game's assets from DIR\n"
-         "  --level N             start straight in level N (1-50, locked or not; -1 bonus\n"
-         "                        level, which takes a ticket from the save and is refused\n"
-         "                        without one; -2 free mode, -3 junior mode)\n"
-         "  --device-language CODE\n"
-         "                        the device's language for a first start (no, nb, en...)\n"
-         "  --lookup [--lang en-GB|no-NB] WORD...\n"
-         "                        print 'WORD 1' or 'WORD 0' for each word: whether the\n"
-         "                        dictionary holds it, exactly as word confirmation looks\n"
-         "                        it up (a no-NB archive is taken from --data-dir)\n"
-         "  --edition ads|noads   play this run as the ad-supported or the ad-free\n"
-         "                        edition (default: the edition built, " GLYPHFALL_EDITION
-         ")\n"
-         "  --help, --version\n";
+  std::string out = "usage: glyphfall [options]\n";
+  for (const HelpEntry& e : option_help()) append_wrapped(&out, e);
+  out += "environment:\n";
+  for (const HelpEntry& e : environment_help()) append_wrapped(&out, e);
+  out += "exit status:\n";
+  for (const HelpEntry& e : exit_status_help()) append_wrapped(&out, e);
+  return out;
+}
+
+std::string manual_page(const std::string& date) {
+  std::string out = ".TH GLYPHFALL 6 \"" + date +
+                    "\" \"glyphfall " GLYPHFALL_VERSION
+                    "\" \"Games\"\n"
+                    ".SH NAME\n"
+                    "glyphfall \\- a letter\\-tile word game\n"
+                    ".SH SYNOPSIS\n"
+                    ".B glyphfall\n"
+                    "[\\fIoptions\\fR]\n"
+                    ".SH DESCRIPTION\n" +
+                    troff(
+                        "Press tiles on a 7 x 7 board of coloured letters to spell words in "
+                        "English or Norwegian Bokmål, confirm them against the dictionary, and "
+                        "work through 50 levels with missions, obstacles, boosters and powers. "
+                        "Progress is kept in save.dat in the data folder (--data-dir, else "
+                        "~/.local/share/Glyphfall/glyphfall/).") +
+                    "\n.SH OPTIONS\n";
+  append_entries(&out, option_help());
+  out += ".SH ENVIRONMENT\n";
+  append_entries(&out, environment_help());
+  out += ".SH \"EXIT STATUS\"\n";
+  append_entries(&out, exit_status_help());
+  return out;
 }

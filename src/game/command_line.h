@@ -30,4 +30,20 @@ struct CommandLine {
 
 // Parses argv; false with a one-line message in `error` on a bad option.
 bool parse_command_line(const std::vector<std::string>& args, CommandLine* out, std::string* error);
+
+// One entry of what --help and the manual page describe: an option with its
+// value's name ("--frames N"), an environment variable or an exit code, and
+// one paragraph about it.
+struct HelpEntry {
+  const char* name;
+  const char* text;
+};
+const std::vector<HelpEntry>& option_help();
+const std::vector<HelpEntry>& environment_help();
+const std::vector<HelpEntry>& exit_status_help();
+
+// --help: every entry, wrapped to 80 columns.
 std::string usage_text();
+// The glyphfall(6) manual page in troff, from the same entries; `date` is
+// the release's, so a rebuild gives the same page.
+std::string manual_page(const std::string& date);

@@ -15,7 +15,10 @@
 struct KitOptions {
   uint64_t seed = 1;
   DateTime clock = default_headless_date;
-  DeviceInfo device;
+  // Built as a whole value: GCC 12 at -O3 takes the in-place default of a
+  // nested aggregate for uninitialised on the unwinding path of every
+  // designated initialiser that follows it.
+  DeviceInfo device = DeviceInfo();
   std::string first_scene;  // empty: the game's own first scene
   int level = 0;            // with first_scene "room_level": the level to play
   std::string data_dir;     // empty: a fresh temporary folder

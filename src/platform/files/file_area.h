@@ -72,3 +72,4 @@ std::optional<std::string> read_whole_file(const std::string& path);
 // FIFO or device is refused rather than waited on.
 std::optional<std::string> read_regular_file(const std::string& path);
 bool file_exists(const std::string& path);
+bool folder_exists(const std::string& path);
