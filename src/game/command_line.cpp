@@ -79,6 +79,10 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
       if (!value(&c.device_language)) return false;
     } else if (a == "--lookup") {
       c.lookup = true;
+    } else if (a == "--best-word") {
+      c.best_word = true;
+    } else if (a == "--define") {
+      c.define = true;
     } else if (a == "--lang") {
       if (!value(&c.lang)) return false;
       if (c.lang != "en-GB" && c.lang != "no-NB") {
@@ -128,6 +132,12 @@ std::string usage_text() {
          "                        print 'WORD 1' or 'WORD 0' for each word: whether the\n"
          "                        dictionary holds it, exactly as word confirmation looks\n"
          "                        it up (a no-NB archive is taken from --data-dir)\n"
+         "  --best-word [--lang en-GB|no-NB] LETTERS\n"
+         "                        print the best word those letters spell and its points\n"
+         "                        (longest, then the one first in the dictionary's order);\n"
+         "                        characters outside the language's alphabet are ignored\n"
+         "  --define [--lang en-GB|no-NB] WORD...\n"
+         "                        print the definition of each word, as the review shows it\n"
          "  --edition ads|noads   play this run as the ad-supported or the ad-free\n"
          "                        edition (default: the edition built, " GLYPHFALL_EDITION
          ")\n"

@@ -41,7 +41,6 @@ void choose_language(Game& g, int language, const std::string& code) {
         g.kept_language = -1;
         update_language(g, code);
         g.dictionary.clear();
-        reserve_words(g.dictionary, file);
         g.loading = 1;
         ctrl_language* c = g.rt.first<ctrl_language>();
         if (!c) c = g.rt.create<ctrl_language>(0, 0);
@@ -91,6 +90,7 @@ void ctrl_language::on_step() {
   }
   if (!dic_file.at_end()) return;
   dic_file.close();
+  g.dictionary.finish();
   g.loading = 0;
   textbox_close(g);
   play_sound(g, "sound_confirmation_positive");
