@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "platform/gfx/utf8.h"
+#include "wordplay/board.h"
 #include "wordplay/tile.h"
 
 namespace {
@@ -75,8 +76,10 @@ BestWord find_best_word(const Dictionary& d, const std::vector<BoardLetter>& til
 
 std::vector<BoardLetter> board_letters(Game& g) {
   std::vector<BoardLetter> out;
+  // Tiles still waiting above the board cannot be pressed yet.
   for (parent_letter* t : g.rt.all<parent_letter>())
-    if (t->type == 0 && !t->letter.empty()) out.push_back({t->letter, t->letter_color});
+    if (t->type == 0 && !t->letter.empty() && t->y > board_entry_y)
+      out.push_back({t->letter, t->letter_color});
   return out;
 }
 
