@@ -13,6 +13,7 @@
 #include "platform/gfx/fonts.h"
 #include "platform/runtime/fields.h"
 #include "platform/runtime/instance.h"
+#include "core/definition_list.h"
 #include "core/word_list.h"
 
 constexpr int max_levels = 50;
@@ -124,6 +125,10 @@ struct Globals {
 
   // Word list of the current language.
   Dictionary dictionary;
+  // Definitions of the words of `definitions_code`, read when first asked.
+  DefinitionList definitions;
+  DefinitionsState definitions_state = DefinitionsState::not_read;
+  std::string definitions_code;
 
   // Fonts.
   FontId font_orator_30 = no_font, font_orator_40 = no_font, font_orator_45 = no_font,

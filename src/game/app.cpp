@@ -1,6 +1,7 @@
 #include "game/app.h"
 
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -15,7 +16,11 @@
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
 #include "platform/net/open_link.h"
+#include "platform/gfx/utf8.h"
+#include "wordplay/best_word.h"
+#include "wordplay/definitions.h"
 #include "wordplay/dictionary.h"
+#include "wordplay/letters.h"
 #include "wordplay/open_dictionary.h"
 
 namespace {
@@ -209,9 +214,9 @@ int run_windowed(const CommandLine& cl) {
   return rc;
 }
 
-// Answers dictionary lookups in a throwaway file area, so the maintainer's
-// own save is never touched.
-int run_lookup(const CommandLine& cl) {
+// Runs a maintainer's question on the dictionary of --lang in a throwaway
+// file area, so the maintainer's own save is never touched.
+int with_dictionary(const CommandLine& cl, const std::function<void(Game&)>& answer) {
   std::string assets;
   if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string temp = make_temp_dir("glyphfall-lookup-");
@@ -231,11 +236,58 @@ int run_lookup(const CommandLine& cl) {
       std::fprintf(stderr, "glyphfall: no %s dictionary; answering with English\n",
                    cl.lang.c_str());
     }
-    for (const std::string& w : cl.rest)
-      std::printf("%s %d\n", w.c_str(), search_strings_binary(game.dictionary, w));
+    answer(game);
   }
   remove_tree(temp);
   return 0;
+}
+
+int run_lookup(const CommandLine& cl) {
+  return with_dictionary(cl, [&](Game& game) {
+    for (const std::string& w : cl.rest)
+      std::printf("%s %d\n", w.c_str(), search_strings_binary(game.dictionary, w));
+  });
+}
+
+// The letters of the command line as tiles of no colour bonus; what is not
+// a letter of the language's alphabet is left out, and said so.
+std::vector<BoardLetter> letters_from(const CommandLine& cl, int language) {
+  std::vector<BoardLetter> tiles;
+  std::u32string ignored;
+  for (const std::string& arg : cl.rest) {
+    for (char32_t c : utf8_decode(arg)) {
+      char32_t upper = to_upper_letter(c);
+      if (is_alphabet_letter(language, upper))
+        tiles.push_back({utf8_encode(upper), -1});
+      else
+        ignored.push_back(c);
+    }
+  }
+  if (!ignored.empty())
+    std::fprintf(stderr, "glyphfall: ignored \"%s\": not letters of the %s alphabet\n",
+                 utf8_encode(ignored).c_str(), language_code(language).c_str());
+  return tiles;
+}
+
+int run_best_word(const CommandLine& cl) {
+  return with_dictionary(cl, [&](Game& game) {
+    BestWord best = find_best_word(game.dictionary, letters_from(cl, game.language), false);
+    if (best.word.empty())
+      std::printf("no word of three letters or more\n");
+    else
+      std::printf("%s %d\n", best.word.c_str(), best.points);
+  });
+}
+
+int run_define(const CommandLine& cl) {
+  return with_dictionary(cl, [&](Game& game) {
+    for (const std::string& arg : cl.rest) {
+      std::u32string word;
+      for (char32_t c : utf8_decode(arg)) word.push_back(to_upper_letter(c));
+      std::printf("%s\n%s\n", utf8_encode(word).c_str(),
+                  definition_text(game, utf8_encode(word)).c_str());
+    }
+  });
 }
 
 }  // namespace
@@ -250,5 +302,7 @@ int run_app(const CommandLine& cl) {
     return 0;
   }
   if (cl.lookup) return run_lookup(cl);
+  if (cl.best_word) return run_best_word(cl);
+  if (cl.define) return run_define(cl);
   return cl.headless ? run_headless(cl) : run_windowed(cl);
 }

@@ -82,6 +82,10 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
       if (!value(&c.device_language)) return false;
     } else if (a == "--lookup") {
       c.lookup = true;
+    } else if (a == "--best-word") {
+      c.best_word = true;
+    } else if (a == "--define") {
+      c.define = true;
     } else if (a == "--lang") {
       if (!value(&c.lang)) return false;
       if (c.lang != "en-GB" && c.lang != "no-NB") {
@@ -131,6 +135,11 @@ const std::vector<HelpEntry>& option_help() {
       {"--lookup [--lang en-GB|no-NB] WORD...",
        "print 'WORD 1' or 'WORD 0' for each word: whether the dictionary holds it, exactly as "
        "word confirmation looks it up (a no-NB archive is taken from --data-dir)"},
+      {"--best-word [--lang en-GB|no-NB] LETTERS",
+       "print the best word those letters spell and its points (longest, then the one first in "
+       "the dictionary's order); characters outside the language's alphabet are ignored"},
+      {"--define [--lang en-GB|no-NB] WORD...",
+       "print the definition of each word, as the review shows it"},
       {"--edition ads|noads",
        "play this run as the ad-supported or the ad-free edition (default: the edition built, "
        "" GLYPHFALL_EDITION ")"},

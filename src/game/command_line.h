@@ -23,6 +23,8 @@ struct CommandLine {
   std::optional<int> level;     // start straight in the play scene
   std::string device_language;  // empty: the system's (English when headless)
   bool lookup = false;
+  bool best_word = false;
+  bool define = false;
   std::string lang = "en-GB";
   std::string edition;            // empty: the build's edition
   std::vector<std::string> rest;  // words after the options, for later commands

@@ -4,6 +4,7 @@
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
 #include "levels/level_hud.h"
+#include "levels/level_review.h"
 #include "levels/mission.h"
 #include "levels/mission_panel.h"
 #include "levels/objective.h"
@@ -161,6 +162,7 @@ void ctrl_level::on_step() {
       textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok,
                    bonus_end.board_empty() ? g.TXT_DESC_LEVEL_COMPLETED_LETTERS
                                            : bonus_letters_used_text(g));
+      offer_level_review(g);
     }
   }
   if (++sync_animation > 71) sync_animation = 0;

@@ -9,6 +9,12 @@
 #include "core/game_object.h"
 #include "modes/bonus_end.h"
 
+// A word confirmed in a level, with the points it scored.
+struct PlayedWord {
+  std::string word;
+  int64_t points = 0;
+};
+
 class parent_controller : public GameObject {
   GF_KIND(parent_controller, GameObject)
 };
@@ -32,6 +38,7 @@ class ctrl_level : public parent_controller {
   int power_used = 0;
   int64_t earned = 0;
   int letters_created = 0;
+  std::vector<PlayedWord> words_played;  // in the order confirmed
   int game_over = 0;
   int sound_counter = 0;
   int sync_animation = 0;

@@ -10,6 +10,7 @@
 #include "modes/bonus_reward.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
+#include "levels/level_review.h"
 #include "levels/level_table.h"
 
 namespace {
@@ -133,6 +134,7 @@ void answer_quit_level(Game& g) {
     g.text_button = 1;
     g.text_answer = 0;
     textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok, bonus_letters_used_text(g));
+    offer_level_review(g);
   } else {
     play_sound(g, "sound_confirmation_negative");
     g.rt.goto_scene("room_select");
@@ -166,11 +168,13 @@ void answer_result_first_step(Game& g) {
     g.text_answer = better ? 1 : 2;
     g.show_earned_cash = 1;
     textbox_open(g, g.TXT_LEVEL_COMPLETED, textbox_ok, success_text(g));
+    offer_level_review(g);
   } else {
     g.text_button = 0;
     g.text_answer = 4;
     c->alarm[0] = 10;
     textbox_open(g, g.TXT_TRY_AGAIN, textbox_ok, failure_text(g, complete));
+    offer_level_review(g);
   }
 }
 

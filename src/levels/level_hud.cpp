@@ -2,6 +2,7 @@
 
 #include "core/sound.h"
 #include "core/textbox.h"
+#include "levels/level_review.h"
 #include "levels/mission_panel.h"
 #include "tutorials/tutorial_schedule.h"
 
@@ -43,9 +44,11 @@ void obj_button_quit::on_tap(double, double) {
   g.text_answer = 0;
   if (g.level_type == 5)
     textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT_ALL_OR_NOTHING);
-  else if (g.level_type == 6 || g.level_type == 7)
+  else if (g.level_type == 6 || g.level_type == 7) {
     textbox_open(g, g.TXT_QUESTION_QUIT_FREE_MODE, textbox_yes_no, g.TXT_DESC_QUIT_FREE_MODE);
-  else
+    // The end of a free or junior game: its review before it goes.
+    offer_level_review(g);
+  } else
     textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT);
 }
 

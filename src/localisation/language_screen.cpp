@@ -36,7 +36,6 @@ void switch_language(Game& g, const std::string& code, WordFile file) {
   g.kept_language = -1;
   update_language(g, code);
   g.dictionary.clear();
-  reserve_words(g.dictionary, file);
   g.loading = 1;
   ctrl_language* c = g.rt.first<ctrl_language>();
   if (!c) c = g.rt.create<ctrl_language>(0, 0);
@@ -94,6 +93,7 @@ void ctrl_language::on_step() {
   }
   if (!dic_file.at_end()) return;
   dic_file.close();
+  g.dictionary.finish();
   g.loading = 0;
   textbox_close(g);
   play_sound(g, "sound_confirmation_positive");

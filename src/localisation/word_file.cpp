@@ -78,11 +78,6 @@ WordFileOpen open_word_file(Game& g, const std::string& code, WordFile* out, std
   return WordFileOpen::ok;
 }
 
-void reserve_words(Dictionary& d, const WordFile& file) {
-  if (file.count() > 0 && static_cast<uint64_t>(file.count()) < file.size_bytes())
-    d.reserve(static_cast<size_t>(file.count()), file.size_bytes());
-}
-
 void remove_dictionary_files(Game& g, const std::string& code) {
   g.plat.files.remove(dictionary_text_name(code));
   g.plat.files.remove(dictionary_archive_name(code));

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-class Dictionary;
 class Game;
 
 std::string dictionary_archive_name(const std::string& code);  // "words-" + code + ".zip"
@@ -44,9 +43,6 @@ enum class WordFileOpen {
 // positioned on the line after the count. Otherwise `why` says, in one line
 // naming the archive, what went wrong.
 WordFileOpen open_word_file(Game& game, const std::string& code, WordFile* out, std::string* why);
-// Makes room in `dictionary` for the open file's words, when its count is
-// plausible for its size.
-void reserve_words(Dictionary& dictionary, const WordFile& file);
 // Deletes the archive (and a word file older builds extracted beside it)
 // from the file area, so that the language is offered for download again.
 void remove_dictionary_files(Game& game, const std::string& code);

@@ -24,7 +24,7 @@ void parent_scroll_arrow::on_scene_start() { hold_time = 0; }
 
 void parent_scroll_arrow::on_pressed(double, double) {
   Game& g = game();
-  if (!scroll_guard(g)) return;
+  if (!scroll_guard(g, list())) return;
   if (is_page())
     scroll_by_page(g, *list_, way());
   else
@@ -38,7 +38,7 @@ void parent_scroll_arrow::on_held(double, double) {
     return;
   }
   Game& g = game();
-  if (scroll_guard(g)) {
+  if (scroll_guard(g, list())) {
     if (is_page())
       scroll_to_end(g, *list_, way());
     else

@@ -31,7 +31,8 @@ void bounce(Game& g, const ScrollOffsets& o, double bound, ScrollWay way) {
 double swipe_reach(Game& g, const ScrollList& list) { return std::max(scroll_bound(g, list), 0.0); }
 
 bool swipe_allowed(Game& g, const ScrollList& list) {
-  return list.swipes && (!list.swipe_guarded || (g.textbox == 0 && g.shop == 0));
+  return list.swipes &&
+         (!list.swipe_guarded || ((g.textbox == 0 || list.over_dialog) && g.shop == 0));
 }
 }  // namespace
 
@@ -41,8 +42,8 @@ double scroll_bound(Game& g, const ScrollList& list) {
   return rows * list.step - list.window;
 }
 
-bool scroll_guard(Game& g) {
-  return g.textbox == 0 && g.loading == 0 && g.swiping == 0 && g.shop == 0;
+bool scroll_guard(Game& g, const ScrollList& list) {
+  return (g.textbox == 0 || list.over_dialog) && g.loading == 0 && g.swiping == 0 && g.shop == 0;
 }
 
 void scroll_by_row(Game& g, const ScrollList& list, ScrollWay way) {

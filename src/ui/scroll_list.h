@@ -31,6 +31,9 @@ struct ScrollList {
   // A list shorter than its window only nudges 10 px from its one-row
   // buttons, and its page buttons wait for enough rows (the collection).
   bool nudge_when_short = false;
+  // True for a list shown over the dialog box (the level review): the open
+  // dialog beneath it does not stop its buttons or its swipe.
+  bool over_dialog = false;
 };
 
 // The offsets of the first instance of Owner, which keeps them as fields.
@@ -63,9 +66,9 @@ constexpr const char* sound_button_scroll_stop_b = "sound_button_scroll_stop_b";
 
 double scroll_bound(Game& g, const ScrollList& list);
 
-// Arrow buttons act only with no dialog, no loading, no swipe and no open
-// purchase dialog.
-bool scroll_guard(Game& g);
+// Arrow buttons act only with no dialog (beneath a list over it), no
+// loading, no swipe and no open purchase dialog.
+bool scroll_guard(Game& g, const ScrollList& list);
 
 // One row in `way`, or the bounce at an end (a nudge on a short list).
 void scroll_by_row(Game& g, const ScrollList& list, ScrollWay way);

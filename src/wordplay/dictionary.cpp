@@ -24,10 +24,14 @@ int game_strcmp_utf8(std::string_view a, std::string_view b) {
 int search_strings_binary(const Dictionary& dictionary, std::string_view word) {
   std::string key;
   if (!utf8_to_bytes(word, &key)) return 0;
-  int64_t bottom = 0, top = static_cast<int64_t>(dictionary.size()) - 1;
+  // Only words of the key's length can equal it, and the list keeps those
+  // side by side in game_strcmp order.
+  const std::string_view words = dictionary.words_of_length(key.size());
+  const size_t width = key.size();
+  int64_t bottom = 0, top = static_cast<int64_t>(dictionary.signatures_of_length(width).size()) - 1;
   while (bottom <= top) {
     int64_t mid = (bottom + top) / 2;
-    int c = game_strcmp(dictionary.raw(static_cast<size_t>(mid)), key);
+    int c = game_strcmp(words.substr(static_cast<size_t>(mid) * width, width), key);
     if (c == 0) return 1;
     if (c > 0)
       top = mid - 1;

@@ -43,3 +43,13 @@ std::array<std::string, 10> get_top_10_letters(int language) {
   if (language == 1) return {"E", "T", "R", "S", "N", "A", "I", "L", "O", "G"};
   return {"E", "T", "A", "O", "I", "N", "S", "H", "R", "D"};
 }
+
+bool is_alphabet_letter(int language, char32_t c) {
+  if (c >= U'A' && c <= U'Z') return true;
+  return language == 1 && (c == U'Æ' || c == U'Ø' || c == U'Å');
+}
+
+char32_t to_upper_letter(char32_t c) {
+  if ((c >= U'a' && c <= U'z') || c == U'æ' || c == U'ø' || c == U'å') return c - 32;
+  return c;
+}

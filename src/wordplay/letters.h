@@ -14,3 +14,9 @@ std::string get_letter_NO(Random& random);
 std::string letter_for_draw_EN(int i);
 std::string letter_for_draw_NO(int i);
 std::array<std::string, 10> get_top_10_letters(int language);
+// Whether c is a capital letter of the language's alphabet: A-Z, and for
+// Norwegian (language 1) also Æ, Ø and Å.
+bool is_alphabet_letter(int language, char32_t c);
+// The capital of a small letter of the alphabets (a-z, æ, ø, å); any other
+// character as it is.
+char32_t to_upper_letter(char32_t c);

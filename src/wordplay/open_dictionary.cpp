@@ -15,11 +15,11 @@ WordFileOpen read_words(Game& g, const std::string& code, std::string* why) {
   if (result != WordFileOpen::ok) return result;
   Dictionary& d = g.dictionary;
   d.clear();
-  reserve_words(d, file);
   while (!file.at_end()) {
     std::string_view word = file.read_line();
     if (!word.empty()) d.append_utf8(word);
   }
+  d.finish();
   return WordFileOpen::ok;
 }
 

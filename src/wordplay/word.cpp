@@ -106,6 +106,7 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
     }
   }
   g.score += increase;
+  ctrl.words_played.push_back({g.word, increase});
   if (g.level_type == 6 || g.level_type == 7) {
     g.cash += increase / 10;
     ctrl.earned += increase / 10;

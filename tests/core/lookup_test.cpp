@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,4 +29,33 @@ TEST(LookupCommand, PrintsOneAnswerPerWord) {
   EXPECT_EQ(code, 0);
   run("--lookup --lang xx-XX A", &code);  // an unknown language is refused
   EXPECT_EQ(code, 2);
+}
+
+// --best-word and --define answer as the review would; what is not a letter
+// of the language is left out, and said so on standard error.
+TEST(LookupCommand, BestWordAndDefinitions) {
+  int code = 0;
+  EXPECT_EQ(run("--best-word housewives", &code), "HOUSEWIVES 1000\n");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(run("--best-word --lang no-NB --data-dir " GLYPHFALL_SOURCE_DIR "/dlc ØL-E", &code),
+            "LØE 300\n")
+      << "L sorts before Ø";
+  EXPECT_EQ(run("--best-word QXZ", &code), "no word of three letters or more\n");
+  std::string err_file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                         "/glyphfall-best-word-" + std::to_string(getpid()) + ".err";
+  std::string cmd =
+      std::string(GLYPHFALL_BINARY) + " --best-word 'CAT 9Ø' >/dev/null 2>" + err_file;
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  char buf[256] = {};
+  FILE* f = std::fopen(err_file.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::string err(buf, std::fread(buf, 1, sizeof buf - 1, f));
+  std::fclose(f);
+  std::remove(err_file.c_str());
+  EXPECT_NE(err.find("ignored \" 9Ø\""), std::string::npos) << err;
+
+  EXPECT_EQ(run("--define house", &code).rfind("HOUSE\n1. n. a dwelling", 0), 0u);
+  EXPECT_EQ(run("--define --lang no-NB --data-dir " GLYPHFALL_SOURCE_DIR "/dlc HUS", &code),
+            "HUS\nIngen definisjon tilgjengelig\n");
+  EXPECT_EQ(code, 0);
 }
