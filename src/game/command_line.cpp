@@ -91,6 +91,8 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
         *error = "--edition takes ads or noads";
         return false;
       }
+    } else if (a == "--net-lockstep") {
+      c.net_lockstep = true;
     } else if (a == "--assets-dir") {
       if (!value(&c.assets_dir)) return false;
     } else if (a.rfind("--", 0) == 0) {
@@ -114,8 +116,9 @@ std::string usage_text() {
          "                        keep one, advancing 1/30 s per frame)\n"
          "  --data-dir DIR        keep the save and every written file in DIR\n"
          "  --script FILE         feed input from FILE: lines 'FRAME down|move|up|tap X Y'\n"
-         "                        or 'FRAME key back|space'; '#' starts a comment; FRAME\n"
-         "                        runs 0-1000000000000, X and Y -1000000 to 1000000\n"
+         "                        'FRAME key back|space|backspace' or 'FRAME text WORDS'\n"
+         "                        (typed); '#' starts a comment; FRAME runs\n"
+         "                        0-1000000000000, X and Y -1000000 to 1000000\n"
          "  --screenshot FILE.png write the last frame as a 1080 x 1920 PNG\n"
          "  --dump-state FILE     write the game state as JSON after the last frame\n"
          "  --assets-dir DIR      read the game's assets from DIR\n"
@@ -131,5 +134,13 @@ std::string usage_text() {
          "  --edition ads|noads   play this run as the ad-supported or the ad-free\n"
          "                        edition (default: the edition built, " GLYPHFALL_EDITION
          ")\n"
-         "  --help, --version\n";
+         "  --net-lockstep        with --headless: after each frame, wait until every web\n"
+         "                        request started so far has finished (or timed out), so\n"
+         "                        a replayed script meets each answer at the same frame\n"
+         "                        (for tests)\n"
+         "  --help, --version\n"
+         "environment: GLYPHFALL_CLOUD_URL, GLYPHFALL_CLOUD_USER and\n"
+         "  GLYPHFALL_CLOUD_PASSWORD, all three set, are the cloud copy's WebDAV account\n"
+         "  (https, or http to this machine) in place of the stored one and the sign-in\n"
+         "  screen\n";
 }

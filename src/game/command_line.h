@@ -25,6 +25,7 @@ struct CommandLine {
   bool lookup = false;
   std::string lang = "en-GB";
   std::string edition;            // empty: the build's edition
+  bool net_lockstep = false;      // headless: each frame waits for the web
   std::vector<std::string> rest;  // words after the options, for later commands
 };
 
