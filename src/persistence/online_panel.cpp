@@ -18,8 +18,8 @@ constexpr int icon_phone = 0, icon_cloud = 1, icon_spinner = 2;
 constexpr double button_x = 990, button_y = 90;
 constexpr double control_x = 200, label_x = 280;
 constexpr double login_y = 640, auto_login_y = 760, download_y = 880, upload_y = 1000;
-constexpr double separator_y = 1070, state_line_y = 1120, copies_y = 1220;
-constexpr double choice_y = 1420, no_x = 340, yes_x = 740;
+constexpr double separator_y = 1070, state_line_y = 1115, copies_y = 1185;
+constexpr double choice_y = 1425, no_x = 340, yes_x = 740;
 // Above the panel (-400); the online button goes above them while open.
 constexpr double control_depth = -500, open_button_depth = -700;
 
@@ -58,10 +58,10 @@ void label(Game& g, Canvas& canvas, double y, const std::string& text) {
 void draw_copy(Game& g, Canvas& canvas, double x, int icon, const DateTime& date, int points) {
   canvas.draw_sprite("spr_online_icons", icon, x, copies_y);
   canvas.set_text(g.font_arial_45, colors::white);
-  canvas.draw_text(x, copies_y + 80, dotted_date(date));
-  canvas.draw_sprite("spr_trophy_60x60", 0, x - 50, copies_y + 150);
+  canvas.draw_text(x, copies_y + 65, dotted_date(date));
+  canvas.draw_sprite("spr_trophy_60x60", 0, x - 50, copies_y + 125);
   canvas.set_text(g.font_arial_45, colors::white, 1, HAlign::left);
-  canvas.draw_text(x - 10, copies_y + 150, std::to_string(points));
+  canvas.draw_text(x - 10, copies_y + 125, std::to_string(points));
 }
 
 void draw_spinner(Canvas& canvas, double x, double y, int rot) {

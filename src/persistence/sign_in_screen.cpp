@@ -172,6 +172,13 @@ void obj_sign_in_screen::on_draw(Canvas& canvas) {
     if (i == field_password && !show_password) shown = std::string(characters(shown), '*');
     if (i == focus && !waiting) shown += "_";
     canvas.set_text(g.font_arial_30, colors::white, 1, HAlign::left);
+    // A long address shows its end, where the typing is.
+    double room = field_right - field_left - 40 - (i == field_password ? 140 : 0);
+    while (!shown.empty() && canvas.text_width(shown) > room) {
+      size_t cut = 1;
+      while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) ++cut;
+      shown.erase(0, cut);
+    }
     canvas.draw_text(field_left + 20, cy, shown);
   }
   canvas.set_text(g.font_arial_30, colors::orange, 1, HAlign::center);
