@@ -63,8 +63,6 @@ bool store_cloud_account(Game& g, const CloudAccount& a, std::string* error) {
   return write_secure_map(g.plat.files, cloud_account_file, m, error);
 }
 
-void forget_cloud_account(Game& g) { g.plat.files.remove(cloud_account_file); }
-
 bool signed_in(Game& g) { return g.plat.online.signed_in(); }
 
 void start_sign_in(Game& g, bool ask) {

@@ -21,7 +21,6 @@ constexpr const char* cloud_password_variable = "GLYPHFALL_CLOUD_PASSWORD";
 std::optional<CloudAccount> environment_cloud_account();
 std::optional<CloudAccount> stored_cloud_account(Game& game);
 bool store_cloud_account(Game& game, const CloudAccount& account, std::string* error);
-void forget_cloud_account(Game& game);
 
 bool signed_in(Game& game);
 // Starts signing in with the environment's account, else the stored one.

@@ -89,13 +89,24 @@ LocalDavServer::LocalDavServer(const std::string& user, const std::string& passw
       run_as = "User nobody\nGroup #" + std::to_string(p->pw_gid) + "\n";
     }
   }
+  // A port that another process takes between our look and Apache's bind
+  // ends that start; the next try takes another port.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (start(run_as, pw)) return;
+  }
+  stop();
+}
+
+bool LocalDavServer::start(const std::string& run_as, const std::string& pw) {
   port_ = free_port();
   std::string m = modules;
+  std::string pid_file = dir_ + "/httpd.pid";
+  unlink(pid_file.c_str());
   std::ofstream conf(dir_ + "/httpd.conf");
   conf << "ServerRoot " << dir_ << "\n"
        << "ServerName 127.0.0.1\n"
        << "Listen 127.0.0.1:" << port_ << "\n"
-       << "PidFile " << dir_ << "/httpd.pid\n"
+       << "PidFile " << pid_file << "\n"
        << "ErrorLog " << dir_ << "/error.log\n"
        << "LogLevel warn\n"
        // One process serves every device: a kept-alive connection would
@@ -127,9 +138,11 @@ LocalDavServer::LocalDavServer(const std::string& user, const std::string& passw
     _exit(127);
   }
   pid_ = child;
-  // Ready when it takes connections; a start that fails ends the child.
+  // Ready when it has bound its port (it then writes its pid) and takes
+  // connections; a start that fails ends the child.
+  int status = 0;
   for (int i = 0; i < 2000; ++i) {
-    if (answers(port_)) return;
+    if (read_all(pid_file) == std::to_string(pid_) + "\n" && answers(port_)) return true;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = 0;
       break;
@@ -138,6 +151,7 @@ LocalDavServer::LocalDavServer(const std::string& user, const std::string& passw
   }
   why_ = "Apache did not start: " + read_all(dir_ + "/error.log");
   stop();
+  return false;
 }
 
 std::string LocalDavServer::served_path(const std::string& relative) const {

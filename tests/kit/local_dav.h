@@ -28,6 +28,7 @@ class LocalDavServer {
   static bool installed();
 
  private:
+  bool start(const std::string& run_as, const std::string& password_file);
   std::string dir_;
   std::string why_;
   int port_ = 0;

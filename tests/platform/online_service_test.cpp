@@ -232,6 +232,27 @@ TEST(ServiceRequest, RedirectsStayOnTheirOriginAndBodiesHaveACap) {
   });
   EXPECT_EQ(ask(same.address() + "/copy").failure, download_failure_redirected);
 
+  // A move on the same server is followed, credentials and all.
+  httplib::Server moved;
+  moved.Get("/old", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 301;
+    res.set_header("Location", "/new");
+  });
+  moved.Get("/new", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("ETag", "\"v1\"");
+    res.set_content(req.has_header("Authorization") ? "ours" : "no credentials", "text/plain");
+  });
+  moved.set_keep_alive_max_count(1);
+  int port = moved.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { moved.listen_after_bind(); });
+  WebAnswer followed = ask("http://127.0.0.1:" + std::to_string(port) + "/old");
+  moved.stop();
+  serving.join();
+  EXPECT_EQ(followed.failure, "");
+  EXPECT_EQ(followed.status, 200);
+  EXPECT_EQ(followed.body, "ours");
+  EXPECT_EQ(followed.etag, "\"v1\"");
+
   // A body with no end: sent in chunks for ever, cut at the cap.
   LocalWebHost endless("/copy", [](httplib::Response& res) {
     res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {

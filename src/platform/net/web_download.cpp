@@ -66,6 +66,18 @@ std::string origin_of(const std::string& url) {
   return o;
 }
 
+// libcurl writes the request's user name and password into the address it
+// gives for a redirect; they go apart, never into an address we keep or log.
+std::string without_credentials(std::string url) {
+  size_t sep = url.find("://");
+  if (sep == std::string::npos) return url;
+  size_t end = url.find_first_of("/?#", sep + 3);
+  size_t at = url.rfind('@', end == std::string::npos ? std::string::npos : end);
+  if (at != std::string::npos && at > sep && (end == std::string::npos || at < end))
+    url.erase(sep + 3, at - sep - 2);
+  return url;
+}
+
 constexpr int max_redirects = 5;
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
@@ -120,7 +132,7 @@ bool follow_redirect(CURLM* multi, Transfer& t) {
   char* next = nullptr;
   curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
   if (!next || t.redirects >= max_redirects) return false;
-  std::string target = next;
+  std::string target = without_credentials(next);
   if (origin_of(target).empty() || origin_of(target) != origin_of(t.url)) return false;
   ++t.redirects;
   curl_multi_remove_handle(multi, t.easy);
