@@ -325,3 +325,39 @@ TEST_F(OnlinePanel, AResumeWhileSignedOutStartsAgainOrStopsTheSpinner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OnlineButton, ShowsTheNetworkAndOpensThePanelOnlyWhereItMay) {
+  Kit kit;
+  kit.step();
+  auto* button = kit.find<obj_button_online>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->visible);
+  // No network: the button does not open the panel.
+  kit.game().plat.device.online = false;
+  kit.tap(online_x, online_y);
+  EXPECT_EQ(kit.find<obj_online_splash>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 0);
+  // With it, the panel opens with its four controls; losing it closes all.
+  kit.game().plat.device.online = true;
+  kit.tap(online_x, online_y);
+  ASSERT_NE(kit.find<obj_online_splash>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 1);
+  EXPECT_EQ(kit.all<obj_button_login>().size(), 1u);
+  EXPECT_EQ(kit.all<obj_button_cloud_upload>().size(), 1u);
+  kit.game().plat.device.online = false;
+  kit.step(2);
+  EXPECT_EQ(kit.find<obj_online_splash>(), nullptr);
+  EXPECT_EQ(kit.find<obj_button_login>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 0);
+  // Hidden where a level is played, back on the other screens.
+  kit.game().rt.goto_scene("room_level");
+  kit.step(2);
+  EXPECT_FALSE(kit.find<obj_button_online>()->visible);
+  kit.game().rt.goto_scene("room_settings");
+  kit.step(2);
+  EXPECT_TRUE(kit.find<obj_button_online>()->visible);
+}
+
+}  // namespace
