@@ -111,6 +111,16 @@ bool folder_in_use(const Game& game, const std::string& data_dir) {
   return true;
 }
 
+// Lets every web request started so far finish (each ends by its own
+// timeouts); their answers reach the game at the start of the next frame,
+// whatever the server's speed.
+void wait_for_web(Game& game) {
+  while (game.plat.web.running() > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.plat.web.pump(game.rt);
+  }
+}
+
 int run_headless(const CommandLine& cl) {
   InputScript script;
   if (!load_script(cl, &script)) return 2;
@@ -135,6 +145,7 @@ int run_headless(const CommandLine& cl) {
         sense_device(game, network);
         game.step();
         game.draw();
+        if (cl.net_lockstep) wait_for_web(game);
       }
       // What a run leaves must not hang on how fast the network was: web
       // requests still running answer first (each ends by its timeouts).

@@ -98,6 +98,8 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine* out,
         *error = "--edition takes ads or noads";
         return false;
       }
+    } else if (a == "--net-lockstep") {
+      c.net_lockstep = true;
     } else if (a == "--assets-dir") {
       if (!value(&c.assets_dir)) return false;
     } else if (a.rfind("--", 0) == 0) {
@@ -121,8 +123,9 @@ const std::vector<HelpEntry>& option_help() {
        "frame)"},
       {"--data-dir DIR", "keep the save and every written file in DIR"},
       {"--script FILE",
-       "feed input from FILE: lines 'FRAME down|move|up|tap X Y' or 'FRAME key back|space'; "
-       "'#' starts a comment; FRAME runs 0-1000000000000, X and Y -1000000 to 1000000"},
+       "feed input from FILE: lines 'FRAME down|move|up|tap X Y', 'FRAME key "
+       "back|space|backspace' or 'FRAME text WORDS' (typed); '#' starts a comment; FRAME runs "
+       "0-1000000000000, X and Y -1000000 to 1000000"},
       {"--screenshot FILE.png", "write the last frame as a 1080 x 1920 PNG"},
       {"--dump-state FILE", "write the game state as JSON after the last frame"},
       {"--assets-dir DIR",
@@ -143,6 +146,10 @@ const std::vector<HelpEntry>& option_help() {
       {"--edition ads|noads",
        "play this run as the ad-supported or the ad-free edition (default: the edition built, "
        "" GLYPHFALL_EDITION ")"},
+      {"--net-lockstep",
+       "with --headless: after each frame, wait until every web request started so far has "
+       "finished (or timed out), so a replayed script meets each answer at the same frame (for "
+       "tests)"},
       {"--help", "print this help and end"},
       {"--version", "print the version and end"},
   };
@@ -156,6 +163,9 @@ const std::vector<HelpEntry>& environment_help() {
        "64 hexadecimal digits: the key that seals the save (else the install's own save.key)"},
       {"GLYPHFALL_DLC_HOST", "the host the Norwegian dictionary is downloaded from"},
       {"GLYPHFALL_TIME_HOST", "the host the daily date check asks"},
+      {"GLYPHFALL_CLOUD_URL, GLYPHFALL_CLOUD_USER, GLYPHFALL_CLOUD_PASSWORD",
+       "all three set: the cloud copy's WebDAV account (https, or http to this machine) in "
+       "place of the stored one and the sign-in screen"},
   };
   return variables;
 }

@@ -27,6 +27,7 @@ struct CommandLine {
   bool define = false;
   std::string lang = "en-GB";
   std::string edition;            // empty: the build's edition
+  bool net_lockstep = false;      // headless: each frame waits for the web
   std::vector<std::string> rest;  // words after the options, for later commands
 };
 

@@ -8,6 +8,7 @@
 #include "localisation/dictionary_download.h"
 #include "modes/tickets.h"
 #include "persistence/online.h"
+#include "persistence/online_panel.h"
 #include "persistence/save.h"
 #include "ui/particles.h"
 
@@ -21,13 +22,6 @@ bool first_level_allowed(Game& g, std::string* why) {
   return false;
 }
 
-// Automatic sign-in on the screens where the player may be asked.
-void sign_in_when_asked(Game& g) {
-  const std::string& scene = g.rt.scene();
-  if (g.auto_login == 1 &&
-      (scene == "room_menu" || scene == "room_level" || scene == "room_select") && !signed_in(g))
-    start_sign_in(g);
-}
 }  // namespace
 
 void compose_game(Game& g) {
@@ -40,9 +34,9 @@ void compose_game(Game& g) {
   flow.first_level_allowed = first_level_allowed;
 
   // What the persistent controller does across the scenes.
-  flow.controller_created = {init_particles};
+  flow.controller_created = {init_particles, make_online_button};
   flow.scene_started = {sign_in_when_asked};
-  flow.async_results = {dictionary_download_result, date_check_result};
+  flow.async_results = {dictionary_download_result, date_check_result, online_result};
   flow.date_check = start_time_page_request;
   flow.shut_down = {secure_save, release_particles};
 

@@ -18,6 +18,7 @@
 #include "platform/gfx/sprites.h"
 #include "platform/net/web_download.h"
 #include "platform/services/advertising_service.h"
+#include "platform/services/online_service.h"
 
 struct Platform {
   std::string assets_dir;  // shipped, read-only
@@ -31,6 +32,7 @@ struct Platform {
   Random random;
   DeviceInfo device;
   WebDownloads web;
+  OnlineService online{web};                    // sign-in and the cloud copy, over `web`
   std::unique_ptr<AdvertisingService> adverts;  // drawn above the scene
   // Opening a link: the window run opens the browser; headless runs and
   // tests only note the address.

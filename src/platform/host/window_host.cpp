@@ -77,7 +77,21 @@ class EventPump {
       case SDL_FINGERUP:
         finger(e.type, e.tfinger);
         break;
+      case SDL_TEXTINPUT:
+        input_.push({RawInputKind::text, 0, 0, false, e.text.text});
+        break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) {
+          input_.push({RawInputKind::key_backspace});
+          break;
+        }
+        if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+          if (char* clip = SDL_GetClipboardText()) {
+            if (*clip) input_.push({RawInputKind::text, 0, 0, false, clip});
+            SDL_free(clip);
+          }
+          break;
+        }
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
           input_.push({RawInputKind::key_back});

@@ -4,9 +4,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-enum class RawInputKind { pointer_down, pointer_move, pointer_up, key_back, key_space };
+enum class RawInputKind {
+  pointer_down,
+  pointer_move,
+  pointer_up,
+  key_back,
+  key_space,
+  text,  // typed or pasted text, UTF-8, in `text`
+  key_backspace,
+};
 
 struct RawInput {
   RawInputKind kind;
@@ -14,6 +23,7 @@ struct RawInput {
   // A lifted finger leaves no pointer on the scene; a mouse button release
   // keeps the pointer where it is.
   bool lifts_pointer = false;
+  std::string text;
 };
 
 // A tap is a press released within tap_max_frames frames (a quarter of a

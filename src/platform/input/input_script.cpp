@@ -45,17 +45,26 @@ bool InputScript::parse(const std::string& text, std::string* error) {
     if (w.size() < 2) return fail("missing event after the frame number");
     const std::string& what = w[1];
     if (what == "key") {
-      if (w.size() != 3) return fail("'key' takes one name: back or space");
+      if (w.size() != 3) return fail("'key' takes one name: back, space or backspace");
       if (w[2] == "back")
         events_.emplace(frame, RawInput{RawInputKind::key_back});
       else if (w[2] == "space")
         events_.emplace(frame, RawInput{RawInputKind::key_space});
+      else if (w[2] == "backspace")
+        events_.emplace(frame, RawInput{RawInputKind::key_backspace});
       else
-        return fail("unknown key '" + w[2] + "' (back or space)");
+        return fail("unknown key '" + w[2] + "' (back, space or backspace)");
+      continue;
+    }
+    if (what == "text") {
+      // The rest of the line after one space, as typed.
+      size_t at = line.find("text") + 4;
+      if (at >= line.size()) return fail("'text' takes the text to type");
+      events_.emplace(frame, RawInput{RawInputKind::text, 0, 0, false, line.substr(at + 1)});
       continue;
     }
     if (what != "down" && what != "move" && what != "up" && what != "tap")
-      return fail("unknown event '" + what + "' (down, move, up, tap, key)");
+      return fail("unknown event '" + what + "' (down, move, up, tap, key, text)");
     if (w.size() != 4) return fail("'" + what + "' takes X and Y");
     double x = 0, y = 0;
     if (!parse_coordinate(w[2], &x) || !parse_coordinate(w[3], &y))

@@ -1,8 +1,9 @@
 #pragma once
 // Input scripts for headless runs: one event per line, "FRAME down X Y",
 // "FRAME move X Y", "FRAME up X Y", "FRAME tap X Y" (down, then up at the
-// same place a frame later), "FRAME key back", "FRAME key space"; '#'
-// starts a comment; frames count from 0.
+// same place a frame later), "FRAME key back", "FRAME key space", "FRAME key
+// backspace", "FRAME text WORDS" (typed, to the end of the line); '#' starts
+// a comment; frames count from 0.
 
 #include <cstdint>
 #include <map>

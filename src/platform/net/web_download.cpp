@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/runtime/runtime.h"
@@ -28,7 +30,55 @@ struct Transfer {
   int64_t posted_received = -1, posted_total = -1;
   bool too_large = false;
   char error[CURL_ERROR_SIZE] = {};
+  // A service's request: its answer goes to `done`, whatever its status.
+  WebDownloads::AnswerHandler done;
+  WebRequest service;
+  curl_slist* headers = nullptr;
+  std::string etag;
+  int redirects = 0;
+  ~Transfer() { curl_slist_free_all(headers); }
 };
+
+// The ETag of the answer; each answer's headers start anew (a redirect or a
+// "100 Continue" comes before the last one).
+size_t on_header(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t n = size * count;
+  std::string line(data, n);
+  if (line.rfind("HTTP/", 0) == 0) t->etag.clear();
+  constexpr const char name[] = "etag:";
+  if (line.size() > sizeof name - 1 && strncasecmp(line.c_str(), name, sizeof name - 1) == 0) {
+    std::string v = line.substr(sizeof name - 1);
+    size_t b = v.find_first_not_of(" \t");
+    size_t e = v.find_last_not_of(" \t\r\n");
+    t->etag = b == std::string::npos ? "" : v.substr(b, e - b + 1);
+  }
+  return n;
+}
+
+// "scheme://host:port" of an address, lower-cased; "" when it has none.
+std::string origin_of(const std::string& url) {
+  size_t sep = url.find("://");
+  if (sep == std::string::npos) return "";
+  size_t end = url.find_first_of("/?#", sep + 3);
+  std::string o = url.substr(0, end);
+  for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return o;
+}
+
+// libcurl writes the request's user name and password into the address it
+// gives for a redirect; they go apart, never into an address we keep or log.
+std::string without_credentials(std::string url) {
+  size_t sep = url.find("://");
+  if (sep == std::string::npos) return url;
+  size_t end = url.find_first_of("/?#", sep + 3);
+  size_t at = url.rfind('@', end == std::string::npos ? std::string::npos : end);
+  if (at != std::string::npos && at > sep && (end == std::string::npos || at < end))
+    url.erase(sep + 3, at - sep - 2);
+  return url;
+}
+
+constexpr int max_redirects = 5;
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
@@ -72,8 +122,49 @@ const char* failure_cause(const Transfer& t, CURLcode result, long status) {
 struct Refused {
   int64_t request;
   InstanceId requester;
+  WebDownloads::AnswerHandler done;
 };
 }  // namespace
+
+// Starts a redirected service request again at its new address when that
+// is on the same origin and the hops are few; false when it must fail.
+bool follow_redirect(CURLM* multi, Transfer& t) {
+  char* next = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
+  if (!next || t.redirects >= max_redirects) return false;
+  std::string target = without_credentials(next);
+  if (origin_of(target).empty() || origin_of(target) != origin_of(t.url)) return false;
+  ++t.redirects;
+  curl_multi_remove_handle(multi, t.easy);
+  t.url = target;
+  t.body.clear();
+  t.etag.clear();
+  t.too_large = false;
+  curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+  return curl_multi_add_handle(multi, t.easy) == CURLM_OK;
+}
+
+// Hands a service request's answer to its caller: any status is an answer;
+// no answer, a cut-off body or a refused redirect is a failure.
+void finish_service(Runtime& rt, Transfer& t, CURLcode result, long status) {
+  WebAnswer a;
+  a.status = static_cast<int>(status);
+  bool redirected = result == CURLE_OK && status >= 300 && status < 400;
+  if (result == CURLE_OK && !redirected) {
+    a.body = std::move(t.body);
+    a.etag = t.etag;
+  } else {
+    a.failure = redirected    ? download_failure_redirected
+                : t.too_large ? download_failure_too_large
+                              : failure_cause(t, result, status == 200 ? 200 : 0);
+    const char* why = redirected   ? "sent to another address"
+                      : t.error[0] ? t.error
+                                   : curl_easy_strerror(result);
+    std::fprintf(stderr, "glyphfall: %s %s failed: status %ld, %s\n", t.service.method.c_str(),
+                 t.url.c_str(), status, why);
+  }
+  t.done(rt, a);
+}
 
 struct WebDownloads::Impl {
   CURLM* multi = nullptr;
@@ -114,14 +205,19 @@ int64_t WebDownloads::get(const std::string& url, InstanceId requester) {
   return start(url, nullptr, "", requester, page_limits);
 }
 
+int64_t WebDownloads::request(const WebRequest& req, AnswerHandler done) {
+  return start(req.url, nullptr, "", no_instance, service_limits, &req, std::move(done));
+}
+
 int64_t WebDownloads::start(const std::string& url, const FileArea* area, const std::string& name,
-                            InstanceId requester, const DownloadLimits& limits) {
+                            InstanceId requester, const DownloadLimits& limits,
+                            const WebRequest* service, AnswerHandler done) {
   Impl& im = *impl_;
   int64_t request = im.next_request++;
+  const char* what = service ? service->method.c_str() : area ? "download" : "page";
   auto refuse = [&](const char* why) {
-    std::fprintf(stderr, "glyphfall: %s %s refused: %s\n", area ? "download" : "page", url.c_str(),
-                 why);
-    im.refused.push_back(Refused{request, requester});
+    std::fprintf(stderr, "glyphfall: %s %s refused: %s\n", what, url.c_str(), why);
+    im.refused.push_back(Refused{request, requester, done});
     return request;
   };
   if (area && (!FileArea::safe_name(name) || area->root().empty()))
@@ -144,8 +240,32 @@ int64_t WebDownloads::start(const std::string& url, const FileArea* area, const 
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  if (service) {
+    t->done = std::move(done);
+    t->service = *service;
+    const WebRequest& r = t->service;
+    if (r.method != "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    if (r.body) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body->data());
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body->size()));
+    }
+    // No "Expect: 100-continue" round trip before a body.
+    t->headers = curl_slist_append(t->headers, "Expect:");
+    for (const std::string& h : r.headers) t->headers = curl_slist_append(t->headers, h.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
+    if (!r.user.empty()) {
+      curl_easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+      curl_easy_setopt(easy, CURLOPT_USERNAME, r.user.c_str());
+      curl_easy_setopt(easy, CURLOPT_PASSWORD, r.password.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, on_header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    // Redirects are judged one by one in pump().
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "glyphfall");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connect_seconds);
@@ -190,9 +310,14 @@ bool WebDownloads::cancel(int64_t request) {
 
 void WebDownloads::pump(Runtime& rt) {
   Impl& im = *impl_;
-  for (const Refused& r : im.refused)
-    rt.post_async(r.requester, r.request, download_failed, 0, download_failure_no_connection);
-  im.refused.clear();
+  std::vector<Refused> refused;
+  refused.swap(im.refused);
+  for (const Refused& r : refused) {
+    if (r.done)
+      r.done(rt, WebAnswer{.failure = download_failure_no_connection});
+    else
+      rt.post_async(r.requester, r.request, download_failed, 0, download_failure_no_connection);
+  }
   if (!im.multi || im.transfers.empty()) return;
 
   int still_running = 0;
@@ -214,11 +339,17 @@ void WebDownloads::pump(Runtime& rt) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     for (size_t i = 0; i < im.transfers.size(); ++i) {
       if (im.transfers[i]->easy != easy) continue;
+      Transfer& running = *im.transfers[i];
+      if (running.done && result == CURLE_OK && status >= 300 && status < 400 &&
+          follow_redirect(im.multi, running))
+        break;
       std::unique_ptr<Transfer> t = std::move(im.transfers[i]);
       im.transfers.erase(im.transfers.begin() + static_cast<std::ptrdiff_t>(i));
       curl_multi_remove_handle(im.multi, easy);
       int code = static_cast<int>(status);
-      if (result == CURLE_OK && status == 200 && !t->to_file) {
+      if (t->done) {
+        finish_service(rt, *t, result, status);
+      } else if (result == CURLE_OK && status == 200 && !t->to_file) {
         rt.post_async(t->requester, t->request, page_received, code, t->body);
       } else if (result == CURLE_OK && status == 200) {
         std::string error;

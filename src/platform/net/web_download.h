@@ -4,8 +4,11 @@
 // the instance that asked as async events carrying its request number.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files/file_area.h"
 #include "platform/runtime/instance.h"
@@ -28,6 +31,8 @@ inline constexpr const char* download_failure_too_slow = "too_slow";  // stalled
 inline constexpr const char* download_failure_too_large = "too_large";
 inline constexpr const char* download_failure_cut_short = "cut_short";
 inline constexpr const char* download_failure_not_saved = "not_saved";
+// Sent elsewhere: another host or scheme, or too many hops.
+inline constexpr const char* download_failure_redirected = "redirected";
 
 struct DownloadProgress {
   int64_t received = 0;
@@ -44,6 +49,25 @@ struct DownloadLimits {
   long low_speed_seconds = 15;
   long total_seconds = 600;
   uint64_t max_bytes = 64ull << 20;  // a longer body is refused
+};
+
+// A request of any method for a service built on these transfers (the cloud
+// copy). Its answer goes back to the caller's function on the update thread.
+struct WebRequest {
+  std::string method = "GET";
+  std::string url;                   // holds no user name or password: they go apart
+  std::vector<std::string> headers;  // "Name: value"
+  std::optional<std::string> body;
+  // Basic authentication when `user` is set.
+  std::string user;
+  std::string password;
+};
+
+struct WebAnswer {
+  int status = 0;  // the server's status code; 0 when no answer came
+  std::string body;
+  std::string etag;     // the answer's ETag, "" when it gave none
+  std::string failure;  // "" when an answer came, else a download_failure_... cause
 };
 
 class WebDownloads {
@@ -63,6 +87,12 @@ class WebDownloads {
   // Starts a GET of a page whose text, on status 200 only, arrives in the
   // result (page_received); it obeys page_limits.
   int64_t get(const std::string& url, InstanceId requester);
+  // Starts a request whose answer, whatever its status, reaches `done` from a
+  // later pump. A redirect is followed only to the same scheme, host and
+  // port (credentials never travel elsewhere); any other fails the request.
+  // It obeys service_limits.
+  using AnswerHandler = std::function<void(Runtime&, const WebAnswer&)>;
+  int64_t request(const WebRequest& request, AnswerHandler done);
   // Aborts a running request: nothing more is posted for it and no file is
   // written. False when it is not running.
   bool cancel(int64_t request);
@@ -73,10 +103,14 @@ class WebDownloads {
   DownloadLimits limits;
   // A page is small and wanted soon.
   DownloadLimits page_limits{.total_seconds = 60, .max_bytes = 1u << 20};
+  // A service's answers are small too: a cloud copy is some tens of
+  // kilobytes.
+  DownloadLimits service_limits{.connect_seconds = 10, .total_seconds = 30, .max_bytes = 1u << 20};
 
  private:
   struct Impl;
   int64_t start(const std::string& url, const FileArea* area, const std::string& name,
-                InstanceId requester, const DownloadLimits& limits);
+                InstanceId requester, const DownloadLimits& limits,
+                const WebRequest* service = nullptr, AnswerHandler done = nullptr);
   std::unique_ptr<Impl> impl_;
 };

@@ -94,6 +94,9 @@ class Instance {
   virtual void on_global_tap(double px, double py) {}
   virtual void on_back_key() {}
   virtual void on_space_key() {}
+  // Text typed or pasted, and the key that takes back a character.
+  virtual void on_text(const std::string& text) {}
+  virtual void on_backspace() {}
 
   // Fields for the state dump; a kind calls its parent's first.
   virtual void describe(FieldSink& sink) const {}

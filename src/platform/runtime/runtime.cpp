@@ -217,6 +217,12 @@ void Runtime::deliver_input() {
       case RawInputKind::key_space:
         each_usable([](Instance& i) { i.on_space_key(); });
         break;
+      case RawInputKind::text:
+        each_usable([&](Instance& i) { i.on_text(e.text); });
+        break;
+      case RawInputKind::key_backspace:
+        each_usable([](Instance& i) { i.on_backspace(); });
+        break;
     }
   }
   const PointerState ptr = pointer_;

@@ -1,0 +1,126 @@
+#pragma once
+// The online button and the online panel it opens: the sign-in status, the
+// login button and the auto-sign-in checkbox, and the download and upload of
+// the cloud copy after both copies are shown side by side.
+
+#include "core/tappable.h"
+#include "persistence/save_map.h"
+
+// Offline, signed in or signed out; hidden where a game is being played.
+// One persistent instance, made with the persistent controller.
+class obj_button_online : public GameObject {
+  GF_KIND(obj_button_online, GameObject)
+  void on_create() override;
+  void on_scene_start() override;
+  void on_step() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+// The panel's states (`info`), as the panel's state line names them.
+enum OnlinePanelState {
+  panel_idle = 0,
+  panel_fetch_for_download = 1,
+  panel_fetch_for_upload = 2,
+  panel_download_offer = 3,
+  panel_upload_offer = 4,
+  panel_refreshing = 5,
+  panel_overview = 6,
+  panel_uploading = 7,
+  panel_download_warning = 8,
+  panel_upload_warning = 9,
+};
+
+class obj_online_splash : public GameObject {
+  GF_KIND(obj_online_splash, GameObject)
+  int info = panel_idle;
+  SaveMap savemap1;  // this device
+  SaveMap savemap2;  // the cloud
+  // The cloud copy may be downloaded: it is there and was a save map.
+  bool cloud_copy_usable = false;
+  int trophy1 = 0, trophy2 = 0;
+  DateTime datetime1, datetime2;
+  int rot = 0;
+  bool was_paused = false;
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+  // The sync result's two copies: this device's now, and the cloud's text.
+  void take_copies(const SaveMap& device, const SaveMap& cloud, bool usable);
+};
+
+class obj_button_login : public GameObject {
+  GF_KIND(obj_button_login, GameObject)
+  int logging_in = 0;
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+};
+
+class obj_button_auto_login : public GameObject {
+  GF_KIND(obj_button_auto_login, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+// Download and upload: shown and tappable only while signed in.
+class parent_cloud_button : public GameObject {
+  GF_KIND(parent_cloud_button, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+
+ protected:
+  virtual int fetch_state() const = 0;  // 1 or 2
+  virtual int offer_state() const = 0;  // 3 or 4
+  virtual int other_offer() const = 0;  // the offer that switches to this one
+  virtual int icon() const = 0;
+};
+
+class obj_button_cloud_download : public parent_cloud_button {
+  GF_KIND(obj_button_cloud_download, parent_cloud_button)
+
+ protected:
+  int fetch_state() const override { return panel_fetch_for_download; }
+  int offer_state() const override { return panel_download_offer; }
+  int other_offer() const override { return panel_upload_offer; }
+  int icon() const override { return 1; }
+};
+
+class obj_button_cloud_upload : public parent_cloud_button {
+  GF_KIND(obj_button_cloud_upload, parent_cloud_button)
+
+ protected:
+  int fetch_state() const override { return panel_fetch_for_upload; }
+  int offer_state() const override { return panel_upload_offer; }
+  int other_offer() const override { return panel_download_offer; }
+  int icon() const override { return 0; }
+};
+
+// No (left) and Yes (right) under an offer or a warning.
+class obj_button_cloud_use_left : public GameObject {
+  GF_KIND(obj_button_cloud_use_left, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+class obj_button_cloud_use_right : public GameObject {
+  GF_KIND(obj_button_cloud_use_right, GameObject)
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_draw(Canvas& canvas) override;
+};
+
+// The panel, or null when it is not open.
+obj_online_splash* online_panel(Game& game);
+// Closes the panel and every control on it.
+void close_online_panel(Game& game);
+void make_choice_buttons(Game& game);
+void remove_choice_buttons(Game& game);
+// Makes the persistent online button (a job of the persistent controller).
+void make_online_button(Game& game);

@@ -1,0 +1,37 @@
+#pragma once
+// The online service's sign-in screen, drawn by the game: the server
+// address, the user name and the app password, typed in (paste included),
+// with a show/hide for the password and the server's answer on failure.
+
+#include <string>
+
+#include "core/game_object.h"
+#include "platform/services/online_service.h"
+
+enum SignInField { field_server = 0, field_user = 1, field_password = 2 };
+
+class obj_sign_in_screen : public GameObject {
+  GF_KIND(obj_sign_in_screen, GameObject)
+  CloudAccount account;
+  int focus = field_server;
+  bool show_password = false;
+  bool waiting = false;  // the server is checking the account
+  std::string answer;    // why the last try failed ("" for none)
+
+  void on_create() override;
+  void on_tap(double px, double py) override;
+  void on_text(const std::string& text) override;
+  void on_backspace() override;
+  void on_draw(Canvas& canvas) override;
+  // Never the password: the state dump shows only whether one is typed.
+  void describe(FieldSink& sink) const override;
+
+  void accepted();
+  void show_refusal(int status, const std::string& detail);
+
+ private:
+  std::string& field(int which);
+  void submit();
+};
+
+void open_sign_in_screen(Game& game, const CloudAccount& filled_in);
