@@ -19,9 +19,7 @@ void obj_letter_168x168::on_create() {
 
 void obj_letter_168x168::on_draw(Canvas& canvas) {
   update_shading();
-  auto grey = static_cast<uint8_t>(blend_value);
-  canvas.draw_sprite_ext("spr_letter_168x168", letter_color, x + x_offset, y, 1, 1, 0,
-                         Color{grey, grey, grey}, 1);
+  draw_face(canvas, "spr_letter_168x168");
   if (!board_hidden(game()))
     canvas.draw_sprite("spr_letters_168x168", get_letter_subimg(letter), x + x_offset, y);
 }
