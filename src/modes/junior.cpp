@@ -5,6 +5,7 @@
 #include "levels/level_hud.h"
 #include "modes/info_row.h"
 #include "wordplay/board.h"
+#include "wordplay/drag_spell.h"
 #include "wordplay/letters.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
@@ -52,6 +53,7 @@ void build_room_junior(Runtime& rt) {
   }
   rt.create<draw_info_free_mode>(540, 200);
   rt.create<draw_word>(540, 1300);
+  rt.create<obj_drag_spell>(0, 0);
   rt.create<draw_word_score>(540, 700);
   rt.create<obj_button_clear>(300, 1440);
   rt.create<obj_button_confirm>(780, 1440);
