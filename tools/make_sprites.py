@@ -4,8 +4,11 @@
 Each module in tools/sprites/ lists its sprites in SPRITES as
 Sprite(name, frames, width, height, xorigin, yorigin, draw), where
 draw(image, frame) paints one frame onto a transparent RGBA image. Frames are
-laid side by side in one PNG strip. The output depends only on this code and
-the fonts in assets/fonts, so running it again gives the same files.
+laid side by side in one PNG strip, except where the strip would be larger
+than a whole screen: then each frame is its own PNG (name_N.png, listed as
+"frame_files"), so drawing one frame decodes one image, not all of them.
+The output depends only on this code and the fonts in assets/fonts, so
+running it again gives the same files.
 
 Usage: tools/make_sprites.py [--out DIR]
 """
@@ -22,6 +25,9 @@ sys.path.insert(0, HERE)
 
 import sprites  # noqa: E402
 
+# The scene's size: a strip above it is written one file per frame.
+SCREEN_PIXELS = 1080 * 1920
+
 
 def main():
     out = os.path.join(HERE, "..", "assets", "sprites")
@@ -34,16 +40,26 @@ def main():
         if not hasattr(module, "SPRITES"):
             continue
         for s in module.SPRITES:
-            strip = Image.new("RGBA", (s.width * s.frames, s.height), (0, 0, 0, 0))
+            frames = []
             for f in range(s.frames):
                 frame = Image.new("RGBA", (s.width, s.height), (0, 0, 0, 0))
                 s.draw(frame, f)
-                strip.paste(frame, (f * s.width, 0))
-            file = s.name + ".png"
-            strip.save(os.path.join(out, file), optimize=True)
-            entries.append({"name": s.name, "file": file, "frames": s.frames,
-                            "width": s.width, "height": s.height,
-                            "xorigin": s.xorigin, "yorigin": s.yorigin})
+                frames.append(frame)
+            entry = {"name": s.name}
+            if s.frames > 1 and s.width * s.frames * s.height > SCREEN_PIXELS:
+                files = [f"{s.name}_{f}.png" for f in range(s.frames)]
+                for frame, file in zip(frames, files):
+                    frame.save(os.path.join(out, file), optimize=True)
+                entry["frame_files"] = files
+            else:
+                strip = Image.new("RGBA", (s.width * s.frames, s.height), (0, 0, 0, 0))
+                for f, frame in enumerate(frames):
+                    strip.paste(frame, (f * s.width, 0))
+                entry["file"] = s.name + ".png"
+                strip.save(os.path.join(out, entry["file"]), optimize=True)
+            entry.update({"frames": s.frames, "width": s.width, "height": s.height,
+                          "xorigin": s.xorigin, "yorigin": s.yorigin})
+            entries.append(entry)
     entries.sort(key=lambda e: e["name"])
     with open(os.path.join(out, "manifest.json"), "w") as f:
         json.dump({"sprites": entries}, f, indent=1)

@@ -54,6 +54,10 @@ void global_controller::on_global_pressed(double px, double py) {
                        press_event);
 }
 
+void global_controller::on_back_key() {
+  if (GameObject* taker = back_key_taker(runtime())) taker->on_back();
+}
+
 void global_controller::on_async(int64_t request, const std::string& kind, int status,
                                  const std::string& body) {
   for (GameFlow::AsyncResult job : game().flow.async_results)

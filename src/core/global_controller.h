@@ -25,6 +25,7 @@ class global_controller : public GameObject {
   void on_alarm(int timer) override;
   void on_global_tap(double px, double py) override;
   void on_global_pressed(double px, double py) override;
+  void on_back_key() override;
   void on_async(int64_t request, const std::string& kind, int status,
                 const std::string& body) override;
   void on_destroy() override;

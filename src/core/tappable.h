@@ -14,3 +14,7 @@ class parent_tappable : public GameObject {
 // The instance of `kind` (or a child) whose area holds (x, y) and whose depth
 // is lowest; the first found wins a tie. Leaves no instance deactivated.
 Instance* top_instance_position(Runtime& rt, double x, double y, const KindInfo& kind);
+
+// The instance the back key is for now: of those that take it, the lowest
+// depth; the first created wins a tie. None when no instance takes it.
+GameObject* back_key_taker(Runtime& rt);

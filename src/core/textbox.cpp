@@ -150,6 +150,8 @@ bool obj_button_answer_ok::highlighted() const { return button_title == game().T
 void obj_button_answer_ok::on_user_event(int event) {
   if (event == tap_event) answer_ok(game());
 }
+// A dialog with one answer closes with it.
+void obj_button_answer_ok::on_back() { answer_ok(game()); }
 
 std::string obj_button_answer_yes::label() const {
   Game& g = game();
@@ -173,13 +175,11 @@ std::string obj_button_answer_no::label() const {
 void obj_button_answer_no::on_user_event(int event) {
   if (event == tap_event) answer_no(game());
 }
-// Only a download's cancel answers to the back key.
-void obj_button_answer_no::on_back_key() {
-  if (game().text_answer == answer_cancel_download) answer_no(game());
-}
+void obj_button_answer_no::on_back() { answer_no(game()); }
 
 std::string obj_button_close::label() const { return caption.empty() ? game().TXT_CLOSE : caption; }
 bool obj_button_close::highlighted() const { return button_title == game().TXT_OK; }
 void obj_button_close::on_user_event(int event) {
   if (event == tap_event) answer_close(game());
 }
+void obj_button_close::on_back() { answer_close(game()); }

@@ -12,7 +12,7 @@ constexpr int textbox_progress = 2;
 // A progress bar beside a no button that cancels what the bar shows.
 constexpr int textbox_progress_cancel = 3;
 // text_answer of a running dictionary download: its no button (or the back
-// key) cancels the download.
+// key, as in every dialog) cancels the download.
 constexpr int answer_cancel_download = 8;
 constexpr double depth_dialog = -400;
 // How far below a dialog panel's centre (spr_textbox_rounded, 380 px tall)
@@ -68,6 +68,8 @@ class obj_button_answer_ok : public parent_answer_button {
   GF_KIND(obj_button_answer_ok, parent_answer_button)
   void on_create() override;
   void on_user_event(int event) override;
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
 
  protected:
   std::string label() const override;
@@ -86,7 +88,8 @@ class obj_button_answer_yes : public parent_answer_button {
 class obj_button_answer_no : public parent_answer_button {
   GF_KIND(obj_button_answer_no, parent_answer_button)
   void on_user_event(int event) override;
-  void on_back_key() override;
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
 
  protected:
   std::string label() const override;
@@ -97,6 +100,8 @@ class obj_button_close : public parent_answer_button {
   GF_KIND(obj_button_close, parent_answer_button)
   std::string caption;  // empty: TXT_CLOSE
   void on_user_event(int event) override;
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
 
  protected:
   std::string label() const override;

@@ -328,8 +328,11 @@ void obj_shop_buy::on_draw(Canvas& canvas) {
 void obj_shop_close::on_create() { mask = {-170, -55, 170, 55}; }
 
 void obj_shop_close::on_user_event(int event) {
-  if (event != tap_event || game().textbox != 0) return;
-  shop_splash_close(game());
+  if (event == tap_event) on_back();
+}
+
+void obj_shop_close::on_back() {
+  if (game().textbox == 0) shop_splash_close(game());
 }
 
 void obj_shop_close::on_draw(Canvas& canvas) {

@@ -118,6 +118,8 @@ class obj_shop_close : public parent_shop_button {
   GF_KIND(obj_shop_close, parent_shop_button)
   void on_create() override;
   void on_user_event(int event) override;
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
   void on_draw(Canvas& canvas) override;
 };
 

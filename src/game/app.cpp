@@ -25,6 +25,36 @@
 
 namespace {
 
+// With GLYPHFALL_STARTUP_LOG set, a windowed run writes two lines on stderr:
+// when its first frame reached the window and when the main menu could first
+// take a tap, each in milliseconds since the run began (bench/start_up.py
+// times them from outside too).
+class StartUpLog {
+ public:
+  StartUpLog() : on_(std::getenv("GLYPHFALL_STARTUP_LOG") != nullptr) {}
+  void frame_shown(Game& game) {
+    if (!on_) return;
+    if (!first_done_) {
+      first_done_ = true;
+      line("first-frame");
+    }
+    if (!menu_done_ && game.started_up && game.rt.scene() == "room_menu") {
+      menu_done_ = true;
+      line("menu-ready");
+    }
+  }
+
+ private:
+  void line(const char* moment) {
+    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun_);
+    std::fprintf(stderr, "glyphfall: start-up %s %.1f ms\n", moment, ms.count());
+    std::fflush(stderr);
+  }
+  bool on_;
+  bool first_done_ = false, menu_done_ = false;
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+};
+
 // The game's data, or one line saying what is missing and where it looked.
 bool assets_dir(const CommandLine& cl, std::string* dir) {
   std::string chosen = cl.assets_dir, by = "--assets-dir";
@@ -175,6 +205,7 @@ int run_headless(const CommandLine& cl) {
 }
 
 int run_windowed(const CommandLine& cl) {
+  StartUpLog start_log;
   std::string why;
   if (!window_available(&why)) {
     std::fprintf(stderr,
@@ -218,6 +249,7 @@ int run_windowed(const CommandLine& cl) {
     game.plat.device.app_paused = paused;
     if (paused) game.plat.device.paused_since_last_frame = true;
   };
+  hooks.presented = [&] { start_log.frame_shown(game); };
   WindowConfig wc;
   int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc == 0 && !write_outputs(cl, game)) rc = 1;

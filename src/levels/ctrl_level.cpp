@@ -18,6 +18,7 @@
 #include "progress/achievements.h"
 #include "tutorials/tutorial_schedule.h"
 #include "wordplay/board.h"
+#include "wordplay/drag_spell.h"
 #include "wordplay/tile.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
@@ -203,6 +204,7 @@ void build_room_level(Runtime& rt) {
   rt.create<draw_objective>(970, 200);
   rt.create<draw_info_free_mode>(540, 200);
   rt.create<draw_word>(540, 1268);
+  rt.create<obj_drag_spell>(0, 0);
   rt.create<draw_word_score>(540, 700);
   rt.create<obj_button_clear>(300, 1410);
   rt.create<obj_button_confirm>(780, 1410);

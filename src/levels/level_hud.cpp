@@ -36,7 +36,9 @@ void obj_button_quit::on_create() {
   mask = {-60, -60, 60, 60};
 }
 
-void obj_button_quit::on_tap(double, double) {
+void obj_button_quit::on_tap(double, double) { on_back(); }
+
+void obj_button_quit::on_back() {
   Game& g = game();
   if (!idle(g)) return;
   play_sound(g, "sound_button_menu");

@@ -20,6 +20,9 @@ class obj_button_quit : public GameObject {
   GF_KIND(obj_button_quit, GameObject)
   void on_create() override;
   void on_tap(double px, double py) override;
+  // The back key asks the same question.
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
   void on_draw(Canvas& canvas) override;
 };
 

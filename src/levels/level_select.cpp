@@ -8,6 +8,7 @@
 #include "levels/level_hud.h"
 #include "levels/level_select_scroll.h"
 #include "levels/level_table.h"
+#include "levels/level_targets.h"
 #include "ui/back_button.h"
 #include "tutorials/tutorial_schedule.h"
 #include "ui/scroll.h"
@@ -74,6 +75,7 @@ void open_level_dialog(Game& g) {
                       : t == 7 ? g.TXT_JUNIOR_LOWER
                                : numbered;
   textbox_open(g, title, textbox_yes_no, *texts[t]);
+  show_level_targets(g, g.level_select);
   g.level_check = 1;
 }
 

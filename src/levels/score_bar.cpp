@@ -4,6 +4,7 @@
 
 #include "core/sound.h"
 #include "levels/ctrl_level.h"
+#include "levels/level_targets.h"
 #include "levels/mission_panel.h"
 #include "ui/draw_routines.h"
 #include "ui/fonts.h"
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
-constexpr Color medal_colors[3] = {{205, 127, 50}, {192, 192, 192}, {255, 215, 0}};
 const char* const medal_sounds[3] = {"sound_medal_bronze", "sound_medal_silver",
                                      "sound_medal_gold"};
 }  // namespace
@@ -69,8 +69,14 @@ void draw_score::draw_level_bar(Canvas& canvas) {
   int* flags[3] = {&medal_bronze, &medal_silver, &medal_gold};
   double* alphas[3] = {&alpha_bronze, &alpha_silver, &alpha_gold};
   double targets[3] = {c ? double(c->target_bronze) : 0, c ? double(c->target_silver) : 0, gold};
-  canvas.line(marks[0], y - 85, marks[0], y - 35, 6, colors::white, 1 - alpha_bronze);
-  canvas.line(marks[1], y - 60, marks[1], y - 35, 6, colors::white, 1 - alpha_silver);
+  // Each target is marked in its medal's colour, its score above the bar.
+  canvas.set_text(g.font_arial_30, dark_text);
+  for (int m = 0; m < 3; ++m) {
+    if (!c || c->target_gold <= 0 || targets[m] <= 0) continue;
+    double mark = std::min(marks[m], x + 232);
+    canvas.line(mark, y - 85, mark, y - 35, 6, medal_color(m), 1 - *alphas[m]);
+    canvas.draw_text(marks[m], y - 112, std::to_string(static_cast<int64_t>(targets[m])));
+  }
   for (int m = 0; m < 3; ++m) {
     if (*flags[m] == 0) {
       if (c && display_score >= targets[m] && targets[m] > 0) {
@@ -79,7 +85,7 @@ void draw_score::draw_level_bar(Canvas& canvas) {
         runtime().effects().spawn(EffectKind::ring, marks[m], y - 45, EffectSize::medium,
                                   colors::white);
         runtime().effects().spawn(EffectKind::spark, marks[m], y - 45, EffectSize::medium,
-                                  medal_colors[m]);
+                                  medal_color(m));
       }
     } else {
       *alphas[m] = std::min(1.0, *alphas[m] + 0.2);
@@ -115,7 +121,7 @@ void draw_score::draw_bonus_bar(Canvas& canvas) {
       animation_x = mx;
       animation_subimg = prize[i];
       runtime().effects().spawn(EffectKind::ring, mx, y - 45, EffectSize::medium, colors::white);
-      runtime().effects().spawn(EffectKind::spark, mx, y - 45, EffectSize::medium, medal_colors[0]);
+      runtime().effects().spawn(EffectKind::spark, mx, y - 45, EffectSize::medium, medal_color(0));
     }
     if (prize[i] >= 0) alpha[i] = std::min(1.0, alpha[i] + 0.2);
     canvas.line(mx, y - 60, mx, y - 35, 6, colors::white, 1 - alpha[i]);

@@ -25,7 +25,7 @@ void obj_button_exit::on_user_event(int event) {
   if (event == tap_event && !menu_input_blocked(game())) ask();
 }
 
-void obj_button_exit::on_back_key() {
+void obj_button_exit::on_back() {
   if (game().textbox == 0) ask();
 }
 

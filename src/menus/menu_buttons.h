@@ -19,7 +19,8 @@ class obj_button_exit : public parent_tappable {
   void on_create() override;
   void on_scene_start() override;
   void on_user_event(int event) override;
-  void on_back_key() override;
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
   void ask();

@@ -5,6 +5,7 @@
 #include "levels/level_hud.h"
 #include "modes/info_row.h"
 #include "wordplay/board.h"
+#include "wordplay/drag_spell.h"
 #include "wordplay/letters.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
@@ -19,9 +20,7 @@ void obj_letter_168x168::on_create() {
 
 void obj_letter_168x168::on_draw(Canvas& canvas) {
   update_shading();
-  auto grey = static_cast<uint8_t>(blend_value);
-  canvas.draw_sprite_ext("spr_letter_168x168", letter_color, x + x_offset, y, 1, 1, 0,
-                         Color{grey, grey, grey}, 1);
+  draw_face(canvas, "spr_letter_168x168");
   if (!board_hidden(game()))
     canvas.draw_sprite("spr_letters_168x168", get_letter_subimg(letter), x + x_offset, y);
 }
@@ -54,6 +53,7 @@ void build_room_junior(Runtime& rt) {
   }
   rt.create<draw_info_free_mode>(540, 200);
   rt.create<draw_word>(540, 1300);
+  rt.create<obj_drag_spell>(0, 0);
   rt.create<draw_word_score>(540, 700);
   rt.create<obj_button_clear>(300, 1440);
   rt.create<obj_button_confirm>(780, 1440);

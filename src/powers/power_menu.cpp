@@ -137,6 +137,13 @@ void obj_button_powers::describe(FieldSink& s) const {
 
 // --- Menu panel ------------------------------------------------------------
 
+void obj_power_menu::on_back() {
+  Game& g = game();
+  g.equip = 0;
+  g.power_select = -1;
+  power_menu_close(g);
+}
+
 void obj_power_menu::on_create() {
   Game& g = game();
   mask = {-540, -960, 540, 960};

@@ -33,6 +33,9 @@ class obj_power_menu : public parent_tappable {
   GF_KIND(obj_power_menu, parent_tappable)
   void on_create() override;
   void on_draw(Canvas& canvas) override;
+  // The back key closes the menu, choosing nothing.
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
 };
 
 class obj_button_power : public parent_tappable {

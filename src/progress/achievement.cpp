@@ -3,6 +3,7 @@
 #include "core/sound.h"
 #include "platform/gfx/canvas.h"
 #include "progress/achievement_art.h"
+#include "progress/achievements.h"
 #include "progress/achievements_screen.h"
 #include "ui/scroll.h"
 #include "ui/swipe_area.h"
@@ -53,6 +54,18 @@ void obj_achievement::on_draw(Canvas& canvas) {
     draw_ach_stars(canvas, ach, x, y + 80, a);
   } else {
     canvas.draw_sprite_ext(spr_ach_locked, 0, x, y, 1, 1, 0, colors::white, a);
+    // A padlock says what it waits for and how far the player is, small,
+    // where the stars will stand.
+    Game& g = game();
+    canvas.set_text(g.font_arial_30, Color{64, 64, 64}, a, HAlign::center, VAlign::top);
+    TextStyle st = canvas.state_style();
+    st.wrap_width = 270;
+    st.xscale = st.yscale = 0.8;
+    canvas.text(x, y + 66,
+                get_ach_desc(g, pos) + "\n" + std::to_string(count) + "/" + std::to_string(goal()),
+                st);
+    canvas.valign = VAlign::middle;
+    canvas.alpha = 1;
   }
 }
 

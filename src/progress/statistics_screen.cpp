@@ -35,6 +35,14 @@ double scroll_of(Game& g) {
 }
 
 double bound() { return line_height * 50 - 540; }
+
+// No word made and no level finished: the table holds only zeros.
+bool nothing_played(const Game& g) {
+  if (g.words_created != 0) return false;
+  for (int level = 1; level <= 50; ++level)
+    if (g.level_cleared[level] != 0 || g.level_highscore[level] != 0) return false;
+  return true;
+}
 }  // namespace
 
 std::string format_play_time(int64_t t) {
@@ -67,6 +75,10 @@ void obj_statistics::on_draw(Canvas& canvas) {
   if (current_scroll >= 0) canvas.line(179, table_top, 900, table_top, 3, colors::black, 1);
   if (current_scroll <= bound())
     canvas.line(179, table_bottom, 900, table_bottom, 3, colors::black, 1);
+  if (nothing_played(g)) {
+    canvas.set_text(g.font_arial_30, Color{64, 64, 64});
+    canvas.draw_text_ext(540, 1370, g.TXT_STATISTICS_EMPTY, -1, 720);
+  }
 }
 
 void obj_statistics::describe(FieldSink& s) const {

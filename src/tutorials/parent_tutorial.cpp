@@ -86,14 +86,20 @@ void obj_tutorial_button_next::refresh() {
 void obj_tutorial_button_next::on_user_event(int event) {
   parent_tutorial* t = owner();
   if (event != tap_event || !t) return;
-  Game& g = game();
-  ++t->page;
-  if (t->page > t->pages) {
-    play_sound(g, "sound_confirmation_positive");
-    textbox_close(g);  // removes the tutorial
-  } else {
-    play_sound(g, "sound_button_menu");
+  if (t->page >= t->pages) {
+    on_back();
+    return;
   }
+  ++t->page;
+  play_sound(game(), "sound_button_menu");
+}
+
+void obj_tutorial_button_next::on_back() {
+  parent_tutorial* t = owner();
+  if (!t) return;
+  t->page = t->pages + 1;
+  play_sound(game(), "sound_confirmation_positive");
+  textbox_close(game());  // removes the tutorial
 }
 
 void obj_tutorial_button_back::refresh() {

@@ -49,6 +49,9 @@ class parent_tutorial_button : public parent_tappable {
 class obj_tutorial_button_next : public parent_tutorial_button {
   GF_KIND(obj_tutorial_button_next, parent_tutorial_button)
   void on_user_event(int event) override;
+  // The back key closes the tutorial as its last page's OK does.
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
 
  protected:
   void refresh() override;

@@ -31,7 +31,11 @@ bool obj_button_back::usable() const {
 }
 
 void obj_button_back::on_user_event(int event) {
-  if (event != tap_event || !usable()) return;
+  if (event == tap_event) on_back();
+}
+
+void obj_button_back::on_back() {
+  if (!usable()) return;
   Game& g = game();
   play_sound(g, "sound_button_menu", 0.9);
   std::string to = g.flow.back_from ? g.flow.back_from(runtime().scene()) : "";

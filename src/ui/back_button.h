@@ -27,6 +27,9 @@ class obj_button_back : public parent_tappable {
   void on_released(double px, double py) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
+  // The back key does what a tap does.
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
 
  private:
   bool usable() const;

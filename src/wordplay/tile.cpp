@@ -105,10 +105,20 @@ void parent_letter::update_shading() {
   }
 }
 
-void parent_letter::draw_face(Canvas& canvas) const {
-  auto grey = static_cast<uint8_t>(blend_value);
-  canvas.draw_sprite_ext("spr_letter", letter_color, x + x_offset, y, 1, 1, 0,
-                         Color{grey, grey, grey}, 1);
+// A picked tile keeps its colour, lighter and ringed in white, so a player
+// sees at a glance whether the word is still of one colour. blend_value
+// runs from 255 (not picked) down to 64 (picked); the top tile pulses.
+void parent_letter::draw_face(Canvas& canvas, const char* sprite) const {
+  double fx = x + x_offset;
+  canvas.draw_sprite_ext(sprite, letter_color, fx, y, 1, 1, 0, colors::white, 1);
+  double picked = std::clamp((255 - blend_value) / 191.0, 0.0, 1.0);
+  if (picked <= 0) return;
+  canvas.set_blend(BlendMode::additive);
+  canvas.draw_sprite_ext(sprite, letter_color, fx, y, 1, 1, 0, colors::white, 0.45 * picked);
+  canvas.set_blend(BlendMode::normal);
+  for (int i = 0; i < 5; ++i)
+    canvas.rect(fx + mask.left + i, y + mask.top + i, fx + mask.right - i, y + mask.bottom - i,
+                colors::white, picked, true);
 }
 
 void parent_letter::describe(FieldSink& s) const {

@@ -43,7 +43,8 @@ class parent_letter : public parent_tappable, public tile_fields {
   void use_power_on_mark();
   // Moves the grey level one frame towards the look of pick_state.
   void update_shading();
-  void draw_face(Canvas& canvas) const;
+  // The tile's face in its colour, lighter and ringed while picked.
+  void draw_face(Canvas& canvas, const char* sprite = "spr_letter") const;
 
  protected:
   void fall();

@@ -30,6 +30,16 @@ void update_word(Game& g, const std::vector<InstanceId>& stack) {
   }
 }
 
+int word_colour(const Game& g) {
+  auto length = static_cast<int>(word_length(g.word));
+  if (length == 0) return -1;
+  for (int c = 0; c < 5; ++c)
+    if (g.letters_color[c] == length) return c;
+  return -1;
+}
+
+bool word_scores_double(const Game& g) { return g.level_type != 5 && word_colour(g) >= 0; }
+
 void clear_word(Game& g) {
   g.tapped_letters = 0;
   g.color_bonus = 0;
@@ -69,15 +79,9 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
     if (--g.time_stop == 0) ctrl.alarm[1] = ctrl.old_alarm;
   }
   auto* popup = g.rt.first<draw_word_score>();
-  int colour = -1;
-  for (int c = 0; c < 5; ++c)
-    if (g.letters_color[c] == length) {
-      colour = c;
-      break;
-    }
-  g.color_bonus = colour >= 0 ? 1 : 0;
+  int colour = word_colour(g);
+  g.color_bonus = word_scores_double(g) ? 1 : 0;
   if (colour >= 0) ++g.words_color;
-  if (g.level_type == 5) g.color_bonus = 0;
   if (popup) {
     popup->color_bonus = g.color_bonus;
     popup->color_subimg = std::max(colour, 0);

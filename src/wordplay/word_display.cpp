@@ -2,11 +2,20 @@
 
 #include "ui/draw_routines.h"
 #include "ui/fonts.h"
+#include "wordplay/board.h"
+#include "wordplay/word.h"
 
 void draw_word::on_draw(Canvas& canvas) {
+  Game& g = game();
   canvas.draw_sprite("spr_word_panel_840x120", 0, x, y);
-  canvas.set_text(game().font_orator_60, colors::black);
-  canvas.draw_text(x, y + 4, game().word);
+  canvas.set_text(g.font_orator_60, colors::black);
+  canvas.draw_text(x, y + 4, g.word);
+  // While the word is of one colour, its badge promises the double score.
+  if (!word_scores_double(g)) return;
+  canvas.font = g.font_orator_60;
+  draw_text_color_outline(canvas, x + 350, y + 4, "x2", get_subcolor(word_colour(g), 1),
+                          get_subcolor(word_colour(g), 1), 1, colors::black, colors::black, 1, 3, 8,
+                          1, 1, 0);
 }
 
 std::string draw_word_score::caption() const {
@@ -32,6 +41,14 @@ void draw_word_score::on_draw(Canvas& canvas) {
     canvas.draw_sprite_ext("spr_bonus_badge", icon, x + 120, y + animation + 120, 1.25, 1.25, 0,
                            colors::white, opacity);
   };
+  if (color_bonus == 1) {
+    // Says why the points doubled, in the word's colour.
+    canvas.font = display_font(g, 60);
+    Color c = get_subcolor(color_subimg, 1);
+    draw_text_color_outline(canvas, x, y + animation - 100, g.TXT_COLOR_BONUS + " x2", c, c,
+                            opacity, colors::black, colors::black, opacity, 3, 8, 1, 1, 0);
+    canvas.font = display_font(g, 84);
+  }
   if (time_bonus == 1) bonus_line(time, 0);
   if (move_bonus == 1) bonus_line(moves, 1);
   if (--animation == 0) color_bonus = time_bonus = move_bonus = 0;

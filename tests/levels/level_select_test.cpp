@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kit/level_fixture.h"
+#include "levels/level_targets.h"
 
 namespace {
 
@@ -151,3 +154,26 @@ TEST(Tickets, TheFirstTicketHasThreePages) {
 }
 
 }  // namespace
+
+// The level dialog and the score bar give the medal targets as numbers, from
+// the level's row; the dialog's row goes with the dialog.
+TEST(LevelSelect, TheTargetsShowAsNumbersInTheDialogAndOnTheScoreBar) {
+  auto shows = [](Kit& kit, const std::string& s) {
+    auto texts = kit.canvas().texts();
+    return std::find(texts.begin(), texts.end(), s) != texts.end();
+  };
+  Kit kit(select_options());
+  kit.step(2);
+  auto* one = button(kit, 1);
+  kit.tap(one->x, one->y);
+  kit.step();
+  for (const char* target : {"3000", "4500", "6000"}) EXPECT_TRUE(shows(kit, target)) << target;
+  tap_no(kit);
+  kit.step();
+  EXPECT_FALSE(shows(kit, "4500")) << "closing the dialog takes the row away";
+  EXPECT_EQ(kit.find<obj_level_targets>(), nullptr);
+
+  Kit level(play_options(1, 9));
+  settle_board(level);
+  for (const char* target : {"6000", "18000", "24000"}) EXPECT_TRUE(shows(level, target)) << target;
+}

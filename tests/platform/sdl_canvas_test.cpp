@@ -189,6 +189,39 @@ TEST_F(SdlCanvasTest, SpriteSitsOnItsOriginWithFrameFlipTurnAndTint) {
   }
 }
 
+// A sprite kept one file per frame draws the whole of the frame's own file.
+TEST_F(SdlCanvasTest, ASplitSpriteDrawsEachFrameFromItsOwnFile) {
+  const fs::path split = dir_ / "split";
+  fs::create_directories(split);
+  const Color fills[2] = {colors::red, green};
+  for (int f = 0; f < 2; ++f) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fills[f].r, fills[f].g, fills[f].b, 255));
+    const fs::path file = split / ("spr_split_" + std::to_string(f) + ".png");
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+  }
+  std::ofstream(split / "manifest.json") << R"({"sprites": [
+    {"name": "spr_split", "frame_files": ["spr_split_0.png", "spr_split_1.png"], "frames": 2,
+     "width": 20, "height": 20, "xorigin": 10, "yorigin": 10}]})";
+  SpriteSheet sheet;
+  std::string error;
+  ASSERT_TRUE(sheet.load(split.string(), &error)) << error;
+  auto canvas = SdlCanvas::offscreen(fonts_, sheet);
+  canvas->begin_frame();
+  for (int image : {0, 1, 3}) canvas->sprite("spr_split", image, 100 + 100 * image, 300, {});
+  canvas->end_frame();
+  struct Probe {
+    int x;
+    Color want;
+  };
+  for (Probe p : {Probe{91, colors::red}, Probe{109, colors::red}, Probe{200, green},
+                  Probe{209, green}, Probe{400, green}, Probe{211, colors::black}})
+    EXPECT_TRUE(near(canvas->pixel(p.x, 300), p.want))
+        << p.x << ": " << show(canvas->pixel(p.x, 300));
+}
+
 TEST_F(SdlCanvasTest, AdditiveBlendAddsForEveryPrimitive) {
   canvas_->rect(0, 0, 1080, 200, colors::gray, 1, false);
   canvas_->rect(0, 300, 100, 400, colors::red, 0.5, false);  // normal blending mixes
@@ -325,6 +358,12 @@ TEST_F(SdlCanvasTest, ManifestProblemsAreReportedAndLeaveTheSheetAlone) {
       {R"({"sprites": [{"name": "a", "file": "a.png", "width": 1, "height": 1},
                         {"name": "a", "file": "b.png", "width": 1, "height": 1}]})",
        "twice"},
+      {R"({"sprites": [{"name": "a", "frame_files": ["a.png"], "frames": 2, "width": 1,
+                        "height": 1}]})",
+       "frame files"},
+      {R"({"sprites": [{"name": "a", "frame_files": ["a.png", 3], "frames": 2, "width": 1,
+                        "height": 1}]})",
+       "frame_files"},
   };
   for (const Case& c : cases) {
     const fs::path bad = dir_ / "bad";

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kit/board_fixture.h"
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
+#include "wordplay/board.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
 
@@ -162,3 +165,42 @@ TEST_F(WordTest, ClearButtonTakesBackOneOnReleaseAndAllWhenHeld) {
 }
 
 }  // namespace
+
+// The word display's "x2" promises the colour bonus exactly while confirming
+// now would score double; it wears the word's colour.
+TEST_F(WordTest, TheDoubleBadgeShowsWhileTheWordIsOfOneColour) {
+  auto badges = [&] {
+    kit.step();
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : kit.canvas().calls_of(DrawCall::Kind::text))
+      if (c.name == "x2") out.push_back(c);
+    return out;
+  };
+  EXPECT_TRUE(badges().empty()) << "no word, no badge";
+  spell(kit, first(1), "L", {3});
+  ASSERT_FALSE(badges().empty()) << "one letter is one colour";
+  spell(kit, {{1, 6}, {2, 6}}, "OV", {3, 3});
+  auto shown = badges();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().text.top, get_subcolor(3, 1));
+  spell(kit, {{3, 6}}, "E", {0});
+  EXPECT_TRUE(badges().empty()) << "a second colour ends the promise";
+  tap_clear(kit);
+  EXPECT_FALSE(badges().empty()) << "taking the odd letter back restores it";
+  g().level_type = 5;
+  EXPECT_TRUE(badges().empty()) << "the bonus level gives no colour bonus";
+}
+
+TEST_F(WordTest, TheScorePopupNamesTheColourBonus) {
+  spell(kit, first(4), "LOVE", {2});
+  press_confirm(kit);
+  kit.step();
+  auto texts = kit.canvas().texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), g().TXT_COLOR_BONUS + " x2"), texts.end());
+  settle_board(kit);
+  spell(kit, first(4), "LOVE", {0, 1, 2, 3});
+  press_confirm(kit);
+  kit.step();
+  texts = kit.canvas().texts();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), g().TXT_COLOR_BONUS + " x2"), texts.end());
+}

@@ -111,10 +111,11 @@ SDL_BlendMode SdlCanvas::sdl_blend() const {
   return blend() == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info) {
-  auto it = sprite_textures_.find(info.name);
+SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info, int frame) {
+  const std::string& file = info.file_of(frame);
+  auto it = sprite_textures_.find(file);
   if (it != sprite_textures_.end()) return it->second;
-  const std::string path = sheet_.folder() + "/" + info.file;
+  const std::string path = sheet_.folder() + "/" + file;
   SDL_Texture* tex = nullptr;
   if (SDL_Surface* s = IMG_Load(path.c_str())) {
     tex = SDL_CreateTextureFromSurface(renderer_, s);
@@ -125,7 +126,7 @@ SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info) {
   else  // Said once: the failure is remembered and the sprite drawn as a placeholder.
     std::fprintf(stderr, "glyphfall: sprite %s: cannot load %s: %s\n", info.name.c_str(),
                  path.c_str(), SDL_GetError());
-  sprite_textures_[info.name] = tex;
+  sprite_textures_[file] = tex;
   return tex;
 }
 
@@ -138,15 +139,15 @@ void SdlCanvas::sprite(const std::string& name, int image, double x, double y,
                        const SpriteStyle& style) {
   if (!renderer_) return;
   const SpriteInfo* info = sheet_.find(name);
-  SDL_Texture* tex = info ? sprite_texture(*info) : nullptr;
+  const int frames = info ? std::max(1, info->frames) : 1;
+  const int frame = ((image % frames) + frames) % frames;
+  SDL_Texture* tex = info ? sprite_texture(*info, frame) : nullptr;
   if (!tex) {
     placeholder(x, y, style.alpha);
     return;
   }
   if (style.xscale == 0 || style.yscale == 0 || style.alpha <= 0) return;
-  const int frames = std::max(1, info->frames);
-  const int frame = ((image % frames) + frames) % frames;
-  const SDL_Rect src{frame * info->width, 0, info->width, info->height};
+  const SDL_Rect src{info->x_in_file(frame), 0, info->width, info->height};
   const double ax = std::abs(style.xscale), ay = std::abs(style.yscale);
   // A flipped sprite keeps its origin on (x, y): the origin moves to the mirrored side.
   const double ox = (style.xscale >= 0 ? info->xorigin : info->width - info->xorigin) * ax;

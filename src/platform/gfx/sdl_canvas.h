@@ -60,7 +60,7 @@ class SdlCanvas : public Canvas {
   };
 
   SdlCanvas(FontLibrary& fonts, const SpriteSheet& sprites) : Canvas(fonts, sprites) {}
-  SDL_Texture* sprite_texture(const SpriteInfo& info);
+  SDL_Texture* sprite_texture(const SpriteInfo& info, int frame);
   const TextBlock* text_block(FontId font, std::string_view utf8, double wrap);
   void draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
                       const TextStyle& style, double block_top, double block_height);
@@ -74,7 +74,8 @@ class SdlCanvas : public Canvas {
   SDL_Texture* target_ = nullptr;   // window only
   std::string error_;
 
-  std::map<std::string, SDL_Texture*> sprite_textures_;  // null: the file would not load
+  // By file; null: the file would not load.
+  std::map<std::string, SDL_Texture*> sprite_textures_;
   // Recently drawn texts, newest first, looked up by font, wrap width and text.
   std::list<TextBlock> text_lru_;
   std::unordered_map<std::string, std::list<TextBlock>::iterator> text_index_;

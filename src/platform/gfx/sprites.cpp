@@ -37,14 +37,40 @@ bool read_string(const nlohmann::json& entry, const char* key, std::string* out,
   return true;
 }
 
+// "file", or "frame_files": a list of one non-empty file name per frame.
+bool read_files(const nlohmann::json& entry, SpriteInfo* info, std::string* why) {
+  auto it = entry.find("frame_files");
+  if (it == entry.end()) return read_string(entry, "file", &info->file, why);
+  if (!it->is_array() || it->empty()) {
+    *why = "\"frame_files\" must be a list of file names";
+    return false;
+  }
+  for (const auto& f : *it) {
+    if (!f.is_string() || f.get<std::string>().empty()) {
+      *why = "\"frame_files\" must be a list of file names";
+      return false;
+    }
+    info->frame_files.push_back(f.get<std::string>());
+  }
+  info->file = info->frame_files.front();
+  return true;
+}
+
+bool frame_files_match(const SpriteInfo& info, std::string* why) {
+  if (info.frame_files.empty() || static_cast<int>(info.frame_files.size()) == info.frames)
+    return true;
+  *why = "lists " + std::to_string(info.frame_files.size()) + " frame files for " +
+         std::to_string(info.frames) + " frames";
+  return false;
+}
+
 bool read_sprite(const nlohmann::json& entry, SpriteInfo* info, std::string* why) {
   if (!entry.is_object()) {
     *why = "is not an object";
     return false;
   }
-  return read_string(entry, "name", &info->name, why) &&
-         read_string(entry, "file", &info->file, why) &&
-         read_int(entry, "frames", 1, 1, &info->frames, why) &&
+  return read_string(entry, "name", &info->name, why) && read_files(entry, info, why) &&
+         read_int(entry, "frames", 1, 1, &info->frames, why) && frame_files_match(*info, why) &&
          read_int(entry, "width", -1, 1, &info->width, why) &&
          read_int(entry, "height", -1, 1, &info->height, why) &&
          read_int(entry, "xorigin", 0, -(1 << 20), &info->xorigin, why) &&

@@ -259,6 +259,7 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
     if (hooks.draw) hooks.draw(*s.canvas);
     s.canvas->end_frame();
     present(s.renderer, s.canvas->target());
+    if (hooks.presented) hooks.presented();
 
     // Frame n is due n/30 s after the clock started, so rounding never drifts.
     ++frame;

@@ -20,6 +20,7 @@ struct FrameHooks {
   std::function<bool()> finished;        // true once the game has ended
   std::function<void()> quit_requested;  // the window was closed
   std::function<void(bool)> paused;      // focus lost (true) / regained (false)
+  std::function<void()> presented;       // a drawn frame reached the window
 };
 
 // True when a window can be opened; otherwise `why` says what is missing in

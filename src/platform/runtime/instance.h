@@ -92,6 +92,8 @@ class Instance {
   virtual void on_global_held(double px, double py) {}
   virtual void on_global_released(double px, double py) {}
   virtual void on_global_tap(double px, double py) {}
+  // The pointer moved while down, from (fx, fy) to (px, py).
+  virtual void on_global_dragged(double fx, double fy, double px, double py) {}
   virtual void on_back_key() {}
   virtual void on_space_key() {}
   // Text typed or pasted, and the key that takes back a character.

@@ -188,12 +188,16 @@ void Runtime::deliver_input() {
         });
         each_usable([&](Instance& i) { i.on_global_pressed(px, py); });
         break;
-      case RawInputKind::pointer_move:
+      case RawInputKind::pointer_move: {
+        const PointerState from = pointer_;
         pointer_.known = true;
         pointer_.x = px;
         pointer_.y = py;
         tap_.move(px, py);
+        if (from.down)
+          each_usable([&](Instance& i) { i.on_global_dragged(from.x, from.y, px, py); });
         break;
+      }
       case RawInputKind::pointer_up: {
         bool was_down = pointer_.down;
         pointer_ = PointerState{!e.lifts_pointer, false, px, py};

@@ -2,7 +2,7 @@
 // Instances, scenes and the frame loop. One frame, in this order:
 //   1. async results reach the instances that asked for them;
 //   2. frame timers count down and fire;
-//   3. input: direct handlers (pressed, released, tap, keys), then held
+//   3. input: direct handlers (pressed, dragged, released, tap, keys), then held
 //      and pointer-left;
 //   4. begin update, update, motion, end update (creation order);
 //   5. destroyed instances are removed; a pending scene change happens;
