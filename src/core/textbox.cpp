@@ -149,6 +149,11 @@ bool obj_button_answer_ok::highlighted() const { return button_title == game().T
 void obj_button_answer_ok::on_user_event(int event) {
   if (event == tap_event) answer_ok(game());
 }
+bool obj_button_answer_ok::on_key(const KeyPress& press) {
+  if (press.key != InputKey::enter) return false;
+  answer_ok(game());
+  return true;
+}
 
 std::string obj_button_answer_yes::label() const {
   Game& g = game();
@@ -163,6 +168,11 @@ std::string obj_button_answer_yes::label() const {
 }
 void obj_button_answer_yes::on_user_event(int event) {
   if (event == tap_event) answer_yes(game());
+}
+bool obj_button_answer_yes::on_key(const KeyPress& press) {
+  if (press.key != InputKey::enter) return false;
+  answer_yes(game());
+  return true;
 }
 
 std::string obj_button_answer_no::label() const {
@@ -181,4 +191,9 @@ std::string obj_button_close::label() const { return caption.empty() ? game().TX
 bool obj_button_close::highlighted() const { return button_title == game().TXT_OK; }
 void obj_button_close::on_user_event(int event) {
   if (event == tap_event) answer_close(game());
+}
+bool obj_button_close::on_key(const KeyPress& press) {
+  if (press.key != InputKey::enter) return false;
+  answer_close(game());
+  return true;
 }

@@ -171,6 +171,8 @@ int run_windowed(const CommandLine& cl) {
   hooks.quit_requested = [&] { quit = true; };
   hooks.paused = [&](bool paused) { game.plat.device.app_paused = paused; };
   WindowConfig wc;
+  wc.settings = &game.plat.files;
+  wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
   int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc == 0 && !write_outputs(cl, game)) rc = 1;
   game.end();

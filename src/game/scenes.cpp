@@ -1,6 +1,7 @@
 #include "game/scenes.h"
 
 #include "core/game.h"
+#include "core/focus_ring.h"
 #include "core/global_controller.h"
 #include "economy/collection_screen.h"
 #include "economy/rewards_screen.h"
@@ -51,6 +52,7 @@ void register_scenes(Game& game) {
   });
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
+  rt.create<obj_focus_ring>(0, 0);
 }
 
 std::string back_destination(const std::string& scene) {

@@ -96,6 +96,12 @@ void obj_tutorial_button_next::on_user_event(int event) {
   }
 }
 
+bool obj_tutorial_button_next::on_key(const KeyPress& press) {
+  if (press.key != InputKey::enter || !owner()) return false;
+  on_user_event(tap_event);
+  return true;
+}
+
 void obj_tutorial_button_back::refresh() {
   parent_tutorial* t = owner();
   button_title = game().TXT_BACK_LOWER;

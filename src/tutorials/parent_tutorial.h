@@ -49,6 +49,8 @@ class parent_tutorial_button : public parent_tappable {
 class obj_tutorial_button_next : public parent_tutorial_button {
   GF_KIND(obj_tutorial_button_next, parent_tutorial_button)
   void on_user_event(int event) override;
+  // Return turns the page as a tap does.
+  bool on_key(const KeyPress& press) override;
 
  protected:
   void refresh() override;

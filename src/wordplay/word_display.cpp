@@ -2,12 +2,22 @@
 
 #include "ui/draw_routines.h"
 #include "ui/fonts.h"
+#include "wordplay/typing.h"
+
+void draw_word::on_text(const std::string& utf8) {
+  if (!type_letters(game(), utf8)) shake = word_shake_frames;
+}
 
 void draw_word::on_draw(Canvas& canvas) {
-  canvas.draw_sprite("spr_word_panel_840x120", 0, x, y);
+  // Side to side, dying away.
+  double dx = shake > 0 ? (shake % 2 == 0 ? 1 : -1) * shake * 1.5 : 0;
+  if (shake > 0) --shake;
+  canvas.draw_sprite("spr_word_panel_840x120", 0, x + dx, y);
   canvas.set_text(game().font_orator_60, colors::black);
-  canvas.draw_text(x, y + 4, game().word);
+  canvas.draw_text(x + dx, y + 4, game().word);
 }
+
+void draw_word::describe(FieldSink& s) const { s.field("shake", shake); }
 
 std::string draw_word_score::caption() const {
   if (color_bonus == 1) return "+" + std::to_string(points * 2);

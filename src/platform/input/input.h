@@ -4,9 +4,36 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-enum class RawInputKind { pointer_down, pointer_move, pointer_up, key_back, key_space };
+// key_back and key_space keep their own kinds (the device's back key and the
+// space bar reach every instance); other keys arrive as `key`, and typed
+// text, already composed by the keyboard layout, as `text`.
+enum class RawInputKind { pointer_down, pointer_move, pointer_up, key_back, key_space, key, text };
+
+// The keys the game listens to; letters come as text, not as keys.
+enum class InputKey {
+  none,
+  letter,  // a ... z by position, with `letter` set; typing uses the text instead
+  enter,   // Return or the keypad's Enter
+  backspace,
+  tab,
+  up,
+  down,
+  page_up,
+  page_down,
+  home,
+  end,
+  f11,
+};
+
+struct KeyPress {
+  InputKey key = InputKey::none;
+  char letter = 0;  // 'a' ... 'z' for InputKey::letter
+  bool shift = false;
+  bool alt = false;
+};
 
 struct RawInput {
   RawInputKind kind;
@@ -14,6 +41,8 @@ struct RawInput {
   // A lifted finger leaves no pointer on the scene; a mouse button release
   // keeps the pointer where it is.
   bool lifts_pointer = false;
+  KeyPress key{};
+  std::string text;  // UTF-8, for RawInputKind::text
 };
 
 // A tap is a press released within tap_max_frames frames (a quarter of a

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/runtime/fields.h"
 
 class Runtime;
@@ -94,6 +95,11 @@ class Instance {
   virtual void on_global_tap(double px, double py) {}
   virtual void on_back_key() {}
   virtual void on_space_key() {}
+  // Other keys go to one instance: the top-most first (lowest depth), on
+  // down until one takes the key by returning true.
+  virtual bool on_key(const KeyPress& press) { return false; }
+  // Typed text (UTF-8) reaches every instance.
+  virtual void on_text(const std::string& utf8) {}
 
   // Fields for the state dump; a kind calls its parent's first.
   virtual void describe(FieldSink& sink) const {}

@@ -147,6 +147,7 @@ class Runtime {
   static bool usable(const Instance& i) { return !i.destroyed_ && i.active_; }
   void deliver_async();
   void deliver_input();
+  void deliver_key(const KeyPress& press);
   void run_timers();
   void run_updates();
   void flush_destroyed();

@@ -1,0 +1,98 @@
+"""The colour-blind look: tile faces, junior tiles, colour swatches and power
+faces in the colour-blind palette, each face carrying its colour's own shape
+in the top-right corner, where no glyph ever reaches (the glyphs of the
+120 px tile stay left of x 96, those of the 168 px tile left of x 135)."""
+import math
+
+from sprites.common import (CB_LIGHT, CB_STRONG, SKULL, Sprite, rounded_panel, shade, smooth,
+                            soft_shadow)
+from sprites.shapes import glossy_face, picture
+
+# One shape per colour: purple circle, yellow triangle, blue square, orange
+# diamond, green cross.
+SHAPES = ["circle", "triangle", "square", "diamond", "cross"]
+MARK_INK = (255, 255, 255, 255)
+MARK_EDGE = (30, 24, 40, 255)
+
+
+def shape_points(shape, cx, cy, r):
+    if shape == "triangle":
+        return [(cx + r * math.cos(math.radians(a)), cy - r * math.sin(math.radians(a)))
+                for a in (90, 210, 330)]
+    if shape == "square":
+        k = r * 0.82
+        return [(cx - k, cy - k), (cx + k, cy - k), (cx + k, cy + k), (cx - k, cy + k)]
+    if shape == "diamond":
+        return [(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)]
+    if shape == "cross":
+        a, b = r, r * 0.38
+        return [(cx - b, cy - a), (cx + b, cy - a), (cx + b, cy - b), (cx + a, cy - b),
+                (cx + a, cy + b), (cx + b, cy + b), (cx + b, cy + a), (cx - b, cy + a),
+                (cx - b, cy + b), (cx - a, cy + b), (cx - a, cy - b), (cx - b, cy - b)]
+    return None
+
+
+def colour_mark(img, colour, cx, cy, r):
+    """Colour `colour`'s shape, white on a dark edge so it reads on any face."""
+    shape = SHAPES[colour]
+
+    def paint(d, s):
+        edge = max(1.5, r / 5) * s
+        if shape == "circle":
+            d.ellipse([(cx - r) * s - edge, (cy - r) * s - edge, (cx + r) * s + edge,
+                       (cy + r) * s + edge], fill=MARK_EDGE)
+            d.ellipse([(cx - r) * s, (cy - r) * s, (cx + r) * s, (cy + r) * s], fill=MARK_INK)
+            return
+        rim = [(x * s, y * s) for x, y in shape_points(shape, cx, cy, r + edge / s * 1.6)]
+        d.polygon(rim, fill=MARK_EDGE)
+        d.polygon([(x * s, y * s) for x, y in shape_points(shape, cx, cy, r)], fill=MARK_INK)
+    smooth(img, paint)
+
+
+def tile_face_cb(img, frame):
+    if frame < 5:
+        base, light = CB_STRONG[frame], CB_LIGHT[frame]
+        rounded_panel(img, (4, 4, 116, 116), 22, shade(light, 1.25), shade(base, 0.9),
+                      border=shade(base, 0.6), border_width=4)
+    else:
+        rounded_panel(img, (4, 4, 116, 116), 22, shade(SKULL, 1.5), SKULL,
+                      border=shade(SKULL, 0.6), border_width=4)
+
+    def shine(d, s):
+        d.rounded_rectangle([14 * s, 10 * s, 106 * s, 40 * s], radius=14 * s,
+                            fill=(255, 255, 255, 46))
+    smooth(img, shine)
+    if frame < 5:
+        colour_mark(img, frame, 104, 24, 7)
+
+
+def junior_face_cb(img, frame):
+    base, light = CB_STRONG[frame], CB_LIGHT[frame]
+    rounded_panel(img, (5, 5, 163, 163), 31, shade(light, 1.25), shade(base, 0.9),
+                  border=shade(base, 0.6), border_width=6)
+
+    def shine(d, s):
+        d.rounded_rectangle([20 * s, 14 * s, 148 * s, 56 * s], radius=20 * s,
+                            fill=(255, 255, 255, 46))
+    smooth(img, shine)
+    colour_mark(img, frame, 146, 33, 9)
+
+
+def colour_swatch_cb(img, frame):
+    glossy_face(img, (6, 6, 114, 114), 54, CB_STRONG[frame], CB_LIGHT[frame], border_width=6)
+    picture(img, lambda pen: pen.ring(50, 50, 46, 3, (255, 255, 255, 230)), shadow=False)
+    colour_mark(img, frame, 60, 60, 14)
+
+
+def power_face_cb(img, frame):
+    glossy_face(img, (4, 4, 116, 116), 24, CB_STRONG[frame], CB_LIGHT[frame], border_width=5)
+    colour_mark(img, frame, 104, 24, 7)
+    soft_shadow(img, radius=2, offset=(0, 3), opacity=80)
+
+
+SPRITES = [
+    Sprite("spr_letter_cb", 6, 120, 120, 60, 60, tile_face_cb),
+    Sprite("spr_letter_cb_168x168", 5, 168, 168, 84, 84, junior_face_cb),
+    Sprite("spr_power_color_cb_120x120", 5, 120, 120, 60, 60, colour_swatch_cb),
+    Sprite("spr_power_cb_120x120", 5, 120, 120, 60, 60, power_face_cb),
+]
