@@ -48,8 +48,9 @@ bool starts_part_2(const std::string& s) {
 TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   Kit kit(KitOptions{.start = false});
   std::vector<std::string> all = keys();
-  // The game's 382 texts and the 13 of the download failures.
-  ASSERT_EQ(all.size(), 395u);
+  // The game's 382 texts, the 13 of the download failures and the 2 of the
+  // colour-blind switch.
+  ASSERT_EQ(all.size(), 397u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());
@@ -123,7 +124,7 @@ TEST_F(MissingTexts, ACutShortTranslationFallsBackToEnglishKeyByKey) {
   EXPECT_EQ(g.TXT_LEVEL_LOWER, "Nivå") << "what the file still holds is Norwegian";
   EXPECT_EQ(g.TXT_DOWNLOAD_FAILED, "Download failed") << "a lost text is English";
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of 395 texts"),
+  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of 397 texts"),
             std::string::npos)
       << log;
 

@@ -353,9 +353,9 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   // into the renderer's output, and mouse events stay in window points.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  s.window = SDL_CreateWindow(config.title.c_str(), kept ? start.x : SDL_WINDOWPOS_CENTERED,
-                              kept ? start.y : SDL_WINDOWPOS_CENTERED, start.width, start.height,
-                              flags);
+  s.window =
+      SDL_CreateWindow(config.title.c_str(), kept ? start.x : SDL_WINDOWPOS_CENTERED,
+                       kept ? start.y : SDL_WINDOWPOS_CENTERED, start.width, start.height, flags);
   if (!s.window) return fail("cannot open a window");
   set_icon(s.window, config.icon_png);
   s.renderer =

@@ -46,11 +46,17 @@ bool key_event_from_name(std::string_view name, RawInput* out) {
     *out = RawInput{RawInputKind::key_space};
     return true;
   }
-  static const std::pair<std::string_view, InputKey> named[] = {
-      {"return", InputKey::enter}, {"enter", InputKey::enter},     {"backspace", InputKey::backspace},
-      {"tab", InputKey::tab},      {"up", InputKey::up},           {"down", InputKey::down},
-      {"pageup", InputKey::page_up}, {"pagedown", InputKey::page_down}, {"home", InputKey::home},
-      {"end", InputKey::end},      {"f11", InputKey::f11}};
+  static const std::pair<std::string_view, InputKey> named[] = {{"return", InputKey::enter},
+                                                                {"enter", InputKey::enter},
+                                                                {"backspace", InputKey::backspace},
+                                                                {"tab", InputKey::tab},
+                                                                {"up", InputKey::up},
+                                                                {"down", InputKey::down},
+                                                                {"pageup", InputKey::page_up},
+                                                                {"pagedown", InputKey::page_down},
+                                                                {"home", InputKey::home},
+                                                                {"end", InputKey::end},
+                                                                {"f11", InputKey::f11}};
   press.key = InputKey::none;
   for (const auto& [n, k] : named)
     if (name == n) press.key = k;
