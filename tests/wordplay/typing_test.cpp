@@ -45,7 +45,8 @@ TEST_F(TypingTest, ATypedWordAndReturnScoreExactlyAsPressingIt) {
   spell(pressed, cells, "HOUSE", {0, 1, 2, 3, 4});
   press_confirm(pressed);
 
-  for (size_t i = 0; i < cells.size(); ++i) set_tile(kit, cells[i], std::string(1, "HOUSE"[i]), static_cast<int>(i));
+  for (size_t i = 0; i < cells.size(); ++i)
+    set_tile(kit, cells[i], std::string(1, "HOUSE"[i]), static_cast<int>(i));
   type("house");
   EXPECT_EQ(g().word, "HOUSE");
   EXPECT_EQ(g().tapped_letters, 5);
