@@ -11,6 +11,7 @@ const std::map<std::string, std::string> colour_blind_looks = {
     {"spr_letter_168x168", "spr_letter_cb_168x168"},
     {"spr_power_color_120x120", "spr_power_color_cb_120x120"},
     {"spr_power_120x120", "spr_power_cb_120x120"},
+    {"spr_button_120x120", "spr_button_cb_120x120"},
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "kit/board_fixture.h"
+#include "menus/menu_buttons.h"
 #include "platform/gfx/sdl_canvas.h"
 #include "platform/host/window_host.h"
 
@@ -124,6 +125,31 @@ TEST(ColourBlindPalette, TheUsualPaletteIsWhatItReplaces) {
   EXPECT_LT(least, 20);
   auto blind = rendered_tile_colours(1);
   for (int c = 0; c < 5; ++c) EXPECT_NE(colours[c], blind[c]) << "colour " << c << " changed";
+}
+
+// The switch in settings takes effect on the next frame drawn and is saved.
+TEST(ColourBlindSwitch, TakesEffectAtOnceAndIsKept) {
+  KitOptions o = play_options();
+  o.first_scene = "room_settings";
+  Kit kit(o);
+  kit.step(2);
+  auto* button = kit.find<obj_button_colour_blind>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->button_title, kit.game().TXT_COLOUR_BLIND_OFF);
+  kit.tap(button->x, button->y);
+  EXPECT_EQ(kit.game().colour_blind, 1);
+  EXPECT_EQ(button->button_title, kit.game().TXT_COLOUR_BLIND_ON);
+  kit.restart();
+  EXPECT_EQ(kit.game().colour_blind, 1) << "kept in the save";
+  kit.rt().goto_scene("room_level");
+  kit.step(30);
+  size_t usual = 0, marked = 0;
+  for (const DrawCall& c : kit.canvas().calls()) {
+    usual += c.name == "spr_letter";
+    marked += c.name == "spr_letter_cb";
+  }
+  EXPECT_EQ(usual, 0u);
+  EXPECT_GE(marked, 49u) << "every tile of the board in the colour-blind look";
 }
 
 }  // namespace

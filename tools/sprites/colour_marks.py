@@ -84,6 +84,15 @@ def colour_swatch_cb(img, frame):
     colour_mark(img, frame, 60, 60, 14)
 
 
+def button_face_cb(img, frame):
+    # The round theme button, as tools/sprites/level.py draws it, in this palette.
+    glossy_face(img, (4, 3, 116, 115), 40, CB_STRONG[frame], CB_LIGHT[frame], border_width=5)
+    picture(img, lambda pen: pen.rrect(10.5, 9.5, 89.5, 88.5, 28, outline=(255, 255, 255, 120),
+                                       width=2.2), shadow=False)
+    colour_mark(img, frame, 100, 22, 7)
+    soft_shadow(img, radius=2, offset=(0, 3), opacity=80)
+
+
 def power_face_cb(img, frame):
     glossy_face(img, (4, 4, 116, 116), 24, CB_STRONG[frame], CB_LIGHT[frame], border_width=5)
     colour_mark(img, frame, 104, 24, 7)
@@ -95,4 +104,5 @@ SPRITES = [
     Sprite("spr_letter_cb_168x168", 5, 168, 168, 84, 84, junior_face_cb),
     Sprite("spr_power_color_cb_120x120", 5, 120, 120, 60, 60, colour_swatch_cb),
     Sprite("spr_power_cb_120x120", 5, 120, 120, 60, 60, power_face_cb),
+    Sprite("spr_button_cb_120x120", 5, 120, 120, 60, 60, button_face_cb),
 ]

@@ -296,12 +296,12 @@ std::optional<WindowPlacement> kept_placement(const FileArea* settings) {
   if (!text) return std::nullopt;
   auto p = parse_window_settings(*text);
   if (!p) return std::nullopt;
-  // At least a thumb's width of the title bar must lie on a display.
-  const SDL_Rect title{p->x, p->y, p->width, 40};
+  // At least a thumb's breadth of the window must lie on some display.
+  const SDL_Rect window{p->x, p->y, p->width, p->height};
   for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
     SDL_Rect bounds, common;
-    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&title, &bounds, &common) &&
-        common.w >= 40)
+    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &common) &&
+        common.w >= 40 && common.h >= 40)
       return p;
   }
   return std::nullopt;
