@@ -14,6 +14,8 @@ class obj_focus_ring : public GameObject {
   void on_create() override;
   void on_scene_start() override { focused = no_instance; }
   bool on_key(const KeyPress& press) override;
+  // Typing goes to the board: the ring steps aside, so Return sends the word.
+  void on_text(const std::string& utf8) override { focused = no_instance; }
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 

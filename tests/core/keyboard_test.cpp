@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/focus_ring.h"
+#include "kit/board_fixture.h"
 #include "kit/tutorial_fixture.h"
 #include "levels/level_select.h"
 #include "menus/ctrl_menu.h"
@@ -122,6 +123,21 @@ TEST(KeyboardFocus, TheRingStaysOnTheDialogWhileOneIsOpenAndTapsIgnoreIt) {
     press(kit, InputKey::tab);
   press(kit, InputKey::enter);
   EXPECT_EQ(kit.game().textbox, 0);
+}
+
+TEST(KeyboardFocus, TypingInALevelPutsTheRingAsideSoReturnSendsTheWord) {
+  Kit kit(play_options());
+  settle_board(kit);
+  auto* ring = kit.find<obj_focus_ring>();
+  press(kit, InputKey::tab);
+  ASSERT_NE(ring->target(), nullptr) << "the level's buttons take the ring";
+  for (int c = 0; c < 3; ++c) set_tile(kit, {c, 6}, std::string(1, "CAT"[c]), c);
+  kit.text("cat");
+  kit.step();
+  EXPECT_EQ(ring->target(), nullptr);
+  press(kit, InputKey::enter);
+  EXPECT_EQ(kit.game().words_created, 1);
+  EXPECT_EQ(kit.rt().scene(), "room_level");
 }
 
 TEST(KeyboardLists, ArrowsPagesAndEndsScrollTheLevelList) {

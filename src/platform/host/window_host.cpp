@@ -190,6 +190,11 @@ class EventPump {
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
   }
+  // The kept placement, as the window's own until it moves or resizes.
+  void keep_windowed(const WindowPlacement& p) {
+    windowed_ = p;
+    remember_windowed();
+  }
   WindowPlacement placement() {
     remember_windowed();
     WindowPlacement p = windowed_;
@@ -369,7 +374,7 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   }
 
   EventPump pump(s.window, *s.canvas, input, hooks);
-  if (kept) pump.remember_windowed();
+  if (kept) pump.keep_windowed(*kept);
   auto done = [&] { return hooks.finished ? hooks.finished() : pump.quit_seen(); };
   Uint64 clock_start = SDL_GetTicks64();
   Uint64 frame = 0;
