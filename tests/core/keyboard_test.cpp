@@ -41,7 +41,6 @@ TEST(KeyboardDialogs, ReturnAnswersOkAndYes) {
 TEST(KeyboardDialogs, KeysAScreenDoesNotUseDoNothing) {
   Kit kit(KitOptions{.first_scene = "room_settings"});
   kit.step(2);
-  const std::string before = kit.dump();
   for (InputKey k : {InputKey::enter, InputKey::backspace, InputKey::f11, InputKey::letter})
     for (int held = 0; held < 3; ++held) press(kit, k);
   kit.text("abc");

@@ -1,5 +1,6 @@
-"""The colour-blind look: tile faces, junior tiles, colour swatches and power
-faces in the colour-blind palette, each face carrying its colour's own shape
+"""The colour-blind look: tile faces, junior tiles, colour swatches, power
+faces and theme buttons in the colour-blind palette, the tile-coloured faces
+carrying their colour's own shape
 in the top-right corner, where no glyph ever reaches (the glyphs of the
 120 px tile stay left of x 96, those of the 168 px tile left of x 135)."""
 import math
@@ -85,11 +86,11 @@ def colour_swatch_cb(img, frame):
 
 
 def button_face_cb(img, frame):
-    # The round theme button, as tools/sprites/level.py draws it, in this palette.
+    # The round theme button, as tools/sprites/level.py draws it, in this
+    # palette; it carries icons, not a tile's colour, so it takes no mark.
     glossy_face(img, (4, 3, 116, 115), 40, CB_STRONG[frame], CB_LIGHT[frame], border_width=5)
     picture(img, lambda pen: pen.rrect(10.5, 9.5, 89.5, 88.5, 28, outline=(255, 255, 255, 120),
                                        width=2.2), shadow=False)
-    colour_mark(img, frame, 100, 22, 7)
     soft_shadow(img, radius=2, offset=(0, 3), opacity=80)
 
 
