@@ -1,5 +1,7 @@
 // The window's place, kept in window.ini in the data folder by the real
-// binary in a window (SDL's offscreen video driver stands in for a display).
+// binary in a window (SDL's dummy video driver stands in for a display; the
+// offscreen one loads system graphics libraries whose own allocations the
+// leak checker reports).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,9 +16,8 @@
 namespace {
 
 std::optional<WindowPlacement> run_window(const std::string& dir) {
-  std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                    std::string(GLYPHFALL_BINARY) + " --frames 3 --data-dir " + dir +
-                    " 2>/dev/null";
+  std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(GLYPHFALL_BINARY) +
+                    " --frames 3 --data-dir " + dir + " 2>/dev/null";
   int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
   auto text = read_whole_file(dir + "/" + window_settings_file);

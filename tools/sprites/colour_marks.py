@@ -1,13 +1,16 @@
 """The colour-blind look: tile faces, junior tiles, colour swatches, power
 faces and theme buttons in the colour-blind palette, the tile-coloured faces
-carrying their colour's own shape
-in the top-right corner, where no glyph ever reaches (the glyphs of the
-120 px tile stay left of x 96, those of the 168 px tile left of x 135)."""
+carrying their colour's own shape in the top-right corner, where no glyph
+ever reaches (checked below against every glyph as it is drawn)."""
 import math
+
+from PIL import Image
 
 from sprites.common import (CB_LIGHT, CB_STRONG, SKULL, Sprite, rounded_panel, shade, smooth,
                             soft_shadow)
+from sprites.modes import junior_glyph
 from sprites.shapes import glossy_face, picture
+from sprites.tiles import GLYPHS, glyph
 
 # One shape per colour: purple circle, yellow triangle, blue square, orange
 # diamond, green cross.
@@ -64,7 +67,7 @@ def tile_face_cb(img, frame):
                             fill=(255, 255, 255, 46))
     smooth(img, shine)
     if frame < 5:
-        colour_mark(img, frame, 104, 24, 7)
+        colour_mark(img, frame, *TILE_MARK)
 
 
 def junior_face_cb(img, frame):
@@ -76,7 +79,7 @@ def junior_face_cb(img, frame):
         d.rounded_rectangle([20 * s, 14 * s, 148 * s, 56 * s], radius=20 * s,
                             fill=(255, 255, 255, 46))
     smooth(img, shine)
-    colour_mark(img, frame, 146, 33, 9)
+    colour_mark(img, frame, *JUNIOR_MARK)
 
 
 def colour_swatch_cb(img, frame):
@@ -96,9 +99,30 @@ def button_face_cb(img, frame):
 
 def power_face_cb(img, frame):
     glossy_face(img, (4, 4, 116, 116), 24, CB_STRONG[frame], CB_LIGHT[frame], border_width=5)
-    colour_mark(img, frame, 104, 24, 7)
+    colour_mark(img, frame, *TILE_MARK)
     soft_shadow(img, radius=2, offset=(0, 3), opacity=80)
 
+
+def check_clear_of_glyphs(size, draw_glyph, cx, cy, r):
+    """No pixel of any colour's mark is a pixel of any glyph."""
+    glyph_ink = Image.new("L", (size, size), 0)
+    for frame in range(len(GLYPHS)):
+        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        draw_glyph(img, frame)
+        glyph_ink.paste(255, (0, 0), img.getchannel("A").point(lambda a: 255 if a > 0 else 0))
+    for colour in range(len(SHAPES)):
+        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        colour_mark(img, colour, cx, cy, r)
+        mark = img.getchannel("A").point(lambda a: 255 if a > 0 else 0)
+        both = Image.new("L", (size, size), 0)
+        both.paste(glyph_ink, (0, 0), mark)
+        assert both.getbbox() is None, f"the {SHAPES[colour]} mark touches a glyph at {size} px"
+
+
+TILE_MARK = (105, 23, 7)
+JUNIOR_MARK = (146, 33, 9)
+check_clear_of_glyphs(120, glyph, *TILE_MARK)
+check_clear_of_glyphs(168, junior_glyph, *JUNIOR_MARK)
 
 SPRITES = [
     Sprite("spr_letter_cb", 6, 120, 120, 60, 60, tile_face_cb),
