@@ -58,7 +58,7 @@ bool obj_focus_ring::on_key(const KeyPress& press) {
     order[next]->on_focus();
     return true;
   }
-  if (press.key == InputKey::enter && !press.alt) {
+  if (press.is_return()) {
     parent_tappable* t = target();
     if (!t) return false;
     g.rt.user_event(t, tap_event);

@@ -150,7 +150,7 @@ void obj_button_answer_ok::on_user_event(int event) {
   if (event == tap_event) answer_ok(game());
 }
 bool obj_button_answer_ok::on_key(const KeyPress& press) {
-  if (press.key != InputKey::enter) return false;
+  if (!press.is_return()) return false;
   answer_ok(game());
   return true;
 }
@@ -170,7 +170,7 @@ void obj_button_answer_yes::on_user_event(int event) {
   if (event == tap_event) answer_yes(game());
 }
 bool obj_button_answer_yes::on_key(const KeyPress& press) {
-  if (press.key != InputKey::enter) return false;
+  if (!press.is_return()) return false;
   answer_yes(game());
   return true;
 }
@@ -193,7 +193,7 @@ void obj_button_close::on_user_event(int event) {
   if (event == tap_event) answer_close(game());
 }
 bool obj_button_close::on_key(const KeyPress& press) {
-  if (press.key != InputKey::enter) return false;
+  if (!press.is_return()) return false;
   answer_close(game());
   return true;
 }

@@ -97,7 +97,7 @@ void obj_tutorial_button_next::on_user_event(int event) {
 }
 
 bool obj_tutorial_button_next::on_key(const KeyPress& press) {
-  if (press.key != InputKey::enter || !owner()) return false;
+  if (!press.is_return() || !owner()) return false;
   on_user_event(tap_event);
   return true;
 }

@@ -34,7 +34,7 @@ bool obj_button_confirm::send() {
 void obj_button_confirm::on_released(double, double) { send(); }
 
 bool obj_button_confirm::on_key(const KeyPress& press) {
-  if (press.key != InputKey::enter || press.alt) return false;
+  if (!press.is_return()) return false;
   // Letters typed in this frame already count.
   on_step();
   return send();

@@ -33,6 +33,8 @@ struct KeyPress {
   char letter = 0;  // 'a' ... 'z' for InputKey::letter
   bool shift = false;
   bool alt = false;
+  // Return as an answer: Alt+Return belongs to the window (full screen).
+  bool is_return() const { return key == InputKey::enter && !alt; }
 };
 
 struct RawInput {
