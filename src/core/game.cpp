@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/palette.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/gfx/recording_canvas.h"
 #include "platform/runtime/state_dump.h"
@@ -78,6 +79,7 @@ void run_start_up(Game& g) {
 }
 
 void Game::draw_scene(Canvas& canvas) {
+  apply_palette(*this, canvas);
   rt.draw(canvas);
   plat.adverts->draw(canvas);
 }

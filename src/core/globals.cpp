@@ -34,6 +34,7 @@ void Globals::describe(FieldSink& s) const {
   s.field("datetime", format_datetime(datetime));
   s.field("tocklestring", tocklestring);
   s.field("sound", sound);
+  s.field("colour_blind", colour_blind);
   s.field("language", language);
   s.field("kept_language", kept_language);
   s.field("loading", loading);

@@ -32,6 +32,8 @@ struct Globals {
   DateTime datetime;
   std::string tocklestring;
   int sound = 1;
+  // 1: tiles and every tile colour use the colour-blind palette and marks.
+  int colour_blind = 0;
   int language = 0;
   // The player's language while this run plays in English because that
   // language's archive could not be read; the save keeps it. -1: none.

@@ -9,6 +9,12 @@ constexpr int press_event = 1;
 
 class parent_tappable : public GameObject {
   GF_KIND(parent_tappable, GameObject)
+  // Whether Tab's focus ring stops here: buttons do; tiles, panels and the
+  // other surfaces that only take presses say no.
+  virtual bool focusable() const { return true; }
+  // The focus ring has come to this instance: a row scrolled out of its
+  // list brings itself into view.
+  virtual void on_focus() {}
 };
 
 // The instance of `kind` (or a child) whose area holds (x, y) and whose depth

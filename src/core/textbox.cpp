@@ -152,6 +152,11 @@ void obj_button_answer_ok::on_user_event(int event) {
 }
 // A dialog with one answer closes with it.
 void obj_button_answer_ok::on_back() { answer_ok(game()); }
+bool obj_button_answer_ok::on_key(const KeyPress& press) {
+  if (!press.is_return()) return false;
+  answer_ok(game());
+  return true;
+}
 
 std::string obj_button_answer_yes::label() const {
   Game& g = game();
@@ -166,6 +171,11 @@ std::string obj_button_answer_yes::label() const {
 }
 void obj_button_answer_yes::on_user_event(int event) {
   if (event == tap_event) answer_yes(game());
+}
+bool obj_button_answer_yes::on_key(const KeyPress& press) {
+  if (!press.is_return()) return false;
+  answer_yes(game());
+  return true;
 }
 
 std::string obj_button_answer_no::label() const {
@@ -183,3 +193,8 @@ void obj_button_close::on_user_event(int event) {
   if (event == tap_event) answer_close(game());
 }
 void obj_button_close::on_back() { answer_close(game()); }
+bool obj_button_close::on_key(const KeyPress& press) {
+  if (!press.is_return()) return false;
+  answer_close(game());
+  return true;
+}

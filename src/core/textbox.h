@@ -42,6 +42,8 @@ class obj_textbox : public GameObject {
 // Every kind that textbox_close removes derives from this.
 class parent_modal : public parent_tappable {
   GF_KIND(parent_modal, parent_tappable)
+  // Panels are surfaces; their buttons (answer buttons) are focusable.
+  bool focusable() const override { return false; }
 };
 
 // Panels that cover the board in a timed level and stop its clock (the
@@ -54,6 +56,7 @@ class parent_covering_panel : public parent_modal {
 class parent_answer_button : public parent_modal {
   GF_KIND(parent_answer_button, parent_modal)
   std::string button_title;
+  bool focusable() const override { return true; }
   void on_create() override;
   void on_step() override;
   void on_draw(Canvas& canvas) override;
@@ -64,12 +67,14 @@ class parent_answer_button : public parent_modal {
   virtual bool highlighted() const { return false; }
 };
 
+// Return answers OK, yes or close, whichever the dialog shows.
 class obj_button_answer_ok : public parent_answer_button {
   GF_KIND(obj_button_answer_ok, parent_answer_button)
   void on_create() override;
   void on_user_event(int event) override;
   bool takes_back_key() const override { return true; }
   void on_back() override;
+  bool on_key(const KeyPress& press) override;
 
  protected:
   std::string label() const override;
@@ -79,6 +84,7 @@ class obj_button_answer_ok : public parent_answer_button {
 class obj_button_answer_yes : public parent_answer_button {
   GF_KIND(obj_button_answer_yes, parent_answer_button)
   void on_user_event(int event) override;
+  bool on_key(const KeyPress& press) override;
 
  protected:
   std::string label() const override;
@@ -102,6 +108,7 @@ class obj_button_close : public parent_answer_button {
   void on_user_event(int event) override;
   bool takes_back_key() const override { return true; }
   void on_back() override;
+  bool on_key(const KeyPress& press) override;
 
  protected:
   std::string label() const override;

@@ -202,7 +202,7 @@ void obj_collectibles_confirm::on_draw(Canvas& canvas) {
                             collection_row_step);
   if (a <= 0) return;
   double ready = record->ready[std::clamp(color, 0, bingo_colors - 1)];
-  Color shade = get_subcolor(color, 1);
+  Color shade = get_subcolor(game(), color, 1);
   canvas.alpha = a;
   if (ready >= 1) {
     draw_rect_endrounded(canvas, x - 30, x + 30, x + 30, y - 30, y + 30, 10, shade);

@@ -251,6 +251,8 @@ int run_windowed(const CommandLine& cl) {
   };
   hooks.presented = [&] { start_log.frame_shown(game); };
   WindowConfig wc;
+  wc.settings = &game.plat.files;
+  wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
   int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc == 0 && !write_outputs(cl, game)) rc = 1;
   game.end();

@@ -123,9 +123,11 @@ const std::vector<HelpEntry>& option_help() {
        "frame)"},
       {"--data-dir DIR", "keep the save and every written file in DIR"},
       {"--script FILE",
-       "feed input from FILE: lines 'FRAME down|move|up|tap X Y', 'FRAME key "
-       "back|space|backspace' or 'FRAME text WORDS' (typed); '#' starts a comment; FRAME runs "
-       "0-1000000000000, X and Y -1000000 to 1000000"},
+       "feed input from FILE: lines 'FRAME down|move|up|tap X Y', 'FRAME key NAME' (SDL key "
+       "names: a-z, return, backspace, escape, space, tab, up, down, pageup, pagedown, home, "
+       "end, f11, and back; shift+tab, alt+return) or 'FRAME text STRING' (typed text in UTF-8, "
+       "as 'text ø'); '#' starts a comment; FRAME runs 0-1000000000000, X and Y -1000000 to "
+       "1000000"},
       {"--screenshot FILE.png", "write the last frame as a 1080 x 1920 PNG"},
       {"--dump-state FILE", "write the game state as JSON after the last frame"},
       {"--assets-dir DIR",

@@ -2,6 +2,7 @@
 
 #include "core/advertising.h"
 #include "core/game.h"
+#include "core/focus_ring.h"
 #include "core/global_controller.h"
 #include "economy/collection_screen.h"
 #include "economy/rewards_screen.h"
@@ -55,6 +56,7 @@ void register_scenes(Game& game) {
   rt.register_scene(advert_scene, [](Runtime&) {});
   // The persistent controller is made once, before the first scene starts.
   rt.create<global_controller>(0, 0);
+  rt.create<obj_focus_ring>(0, 0);
 }
 
 std::string back_destination(const std::string& scene) {

@@ -10,7 +10,7 @@ void obj_background::on_draw(Canvas& canvas) {
 }
 
 void obj_board_cover::on_draw(Canvas& canvas) {
-  Color shade = get_subcolor(game().theme, 0);
+  Color shade = get_subcolor(game(), game().theme, 0);
   canvas.rect(0, 0, 1080, 356, shade, 1, false);
   canvas.rect(0, 352, 1080, 358, Color{60, 60, 80}, 0.35, false);
 }

@@ -63,7 +63,8 @@ void draw_score::draw_level_bar(Canvas& canvas) {
   draw_rect_endrounded(canvas, x - 235, x + 235, x + 235, y - 85, y - 35, 9, colors::black);
   catch_up(gold);
   double fill = x - 235 + 470 * std::min(1.0, display_score / gold);
-  draw_rect_endrounded(canvas, x - 235, x + 235, fill, y - 85, y - 35, 9, get_subcolor(g.theme, 1));
+  draw_rect_endrounded(canvas, x - 235, x + 235, fill, y - 85, y - 35, 9,
+                       get_subcolor(g, g.theme, 1));
   double marks[3] = {x - 235 + 470 * (c ? c->target_bronze : 0) / gold,
                      x - 235 + 470 * (c ? c->target_silver : 0) / gold, x + 235};
   int* flags[3] = {&medal_bronze, &medal_silver, &medal_gold};
@@ -111,7 +112,7 @@ void draw_score::draw_bonus_bar(Canvas& canvas) {
   draw_rect_endrounded(canvas, 125, 955, 955, 50, 100, 9, colors::black);
   catch_up(gold);
   draw_rect_endrounded(canvas, 125, 955, 125 + 830 * std::min(1.0, display_score / gold), 50, 100,
-                       9, get_subcolor(g.theme, 1));
+                       9, get_subcolor(g, g.theme, 1));
   for (int i = 0; i < 9; ++i) {
     double milestone = 1000.0 * (i + 1);
     double mx = 125 + 830 * milestone / gold;

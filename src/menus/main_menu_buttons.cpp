@@ -5,6 +5,7 @@
 #include "menus/ctrl_menu.h"
 #include "core/sound.h"
 #include "core/textbox.h"
+#include "menus/main_menu_scroll.h"
 #include "menus/menu_buttons.h"
 #include "ui/scroll.h"
 
@@ -18,6 +19,14 @@ void parent_button_main_menu::on_step() {
   double scroll = 0;
   if (auto* menu = runtime().first<ctrl_menu>()) scroll = menu->current_scroll;
   y = 780 + 240 * pos - scroll;
+}
+
+void parent_button_main_menu::on_focus() {
+  auto* menu = runtime().first<ctrl_menu>();
+  if (!menu) return;
+  const double lowest = 240.0 * pos - 480, highest = 240.0 * pos;
+  double target = std::clamp(menu->target_scroll, lowest, highest);
+  menu->target_scroll = std::clamp(target, 0.0, scroll_bound(game(), main_menu_list));
 }
 
 void parent_button_main_menu::on_user_event(int event) {

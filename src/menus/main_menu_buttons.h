@@ -17,6 +17,8 @@ class parent_button_main_menu : public parent_tappable {
   void on_user_event(int event) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
+  // Scrolls the carousel until this row is one of the three on show.
+  void on_focus() override;
 
  protected:
   virtual const std::string& caption() const = 0;

@@ -73,6 +73,23 @@ void obj_button_sound::on_draw(Canvas& canvas) {
                    game().sound == 1 ? 0 : 1, -240);
 }
 
+std::string obj_button_colour_blind::caption() const {
+  return game().colour_blind == 1 ? game().TXT_COLOUR_BLIND_ON : game().TXT_COLOUR_BLIND_OFF;
+}
+
+void obj_button_colour_blind::on_user_event(int event) {
+  Game& g = game();
+  if (event != tap_event || menu_input_blocked(g)) return;
+  g.colour_blind = g.colour_blind == 1 ? 0 : 1;
+  play_sound(g, "sound_button_menu");
+  secure_save(g);
+}
+
+void obj_button_colour_blind::on_draw(Canvas& canvas) {
+  draw_menu_button(game(), canvas, x, y, button_title, "spr_settings_icons",
+                   game().colour_blind == 1 ? 6 : 7, -240);
+}
+
 void obj_button_language::on_user_event(int event) {
   Game& g = game();
   if (event != tap_event || menu_input_blocked(g)) return;

@@ -52,6 +52,17 @@ class obj_button_sound : public parent_button_settings {
   int icon() const override { return 0; }
 };
 
+// Switches the colour-blind palette and marks on and off, at once.
+class obj_button_colour_blind : public parent_button_settings {
+  GF_KIND(obj_button_colour_blind, parent_button_settings)
+  void on_user_event(int event) override;
+  void on_draw(Canvas& canvas) override;
+
+ protected:
+  std::string caption() const override;
+  int icon() const override { return 3; }
+};
+
 class obj_button_language : public parent_button_settings {
   GF_KIND(obj_button_language, parent_button_settings)
   void on_user_event(int event) override;

@@ -35,8 +35,9 @@ void build_room_settings(Runtime& r) {
   add_screen_title(r, &Texts::TXT_SETTINGS);
   r.create<ctrl_settings>(0, 0);
   add_row<obj_button_sound>(r, 0);
-  add_row<obj_button_language>(r, 1);
-  add_row<obj_button_data>(r, 2);
+  add_row<obj_button_colour_blind>(r, 1);
+  add_row<obj_button_language>(r, 2);
+  add_row<obj_button_data>(r, 3);
   r.create<obj_button_info>(960, 420);
   r.create<obj_button_back>(540, 1700);
 }

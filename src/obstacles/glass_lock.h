@@ -11,6 +11,7 @@ constexpr int lock_open_frames = 15;
 
 class obj_lock : public parent_tappable {
   GF_KIND(obj_lock, parent_tappable)
+  bool focusable() const override { return false; }
   int letter_color = 0;
   void on_create() override;
   void on_alarm(int timer) override;

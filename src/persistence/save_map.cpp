@@ -15,7 +15,7 @@
 
 namespace {
 // The keys of every save, before the two per reward and one per bingo word.
-constexpr size_t fixed_save_keys = 473;
+constexpr size_t fixed_save_keys = 474;
 
 // Every saved value is held to what the game itself can write, so a damaged
 // or hostile copy (the cloud one as much as save.dat) cannot hang, overflow
@@ -102,6 +102,7 @@ void load(Game& g, const SaveMap& m, bool with_language) {
   if (with_language)
     g.language = choice(m, "Language", 0, [](int v) { return v >= 0 && v < max_languages; });
   g.sound = flag(m, "Sound", 1);
+  g.colour_blind = flag(m, "ColourBlind", 0);
   g.cash = whole<int64_t>(m, "Cash", 0, 0, g.max_cash);
   g.next_bonus_level =
       whole(m, "NextBonus", first_bonus_level, first_bonus_level, last_bonus_level);
@@ -189,6 +190,7 @@ SaveMap save_build_map(Game& g) {
   m.set("DateTime", datetime_to_string(g.datetime));
   m.set("Language", g.kept_language >= 0 ? g.kept_language : g.language);
   m.set("Sound", g.sound);
+  m.set("ColourBlind", g.colour_blind);
   m.set("Cash", static_cast<double>(g.cash));
   m.set("NextBonus", g.next_bonus_level);
   m.set("ScoreFreeMode", static_cast<double>(g.highscore_freemode));

@@ -76,8 +76,10 @@ void obj_sign_in_screen::on_text(const std::string& text) {
   answer.clear();
 }
 
-void obj_sign_in_screen::on_backspace() {
+bool obj_sign_in_screen::on_key(const KeyPress& press) {
+  if (press.key != InputKey::backspace) return false;
   if (!waiting) pop_character(field(focus));
+  return true;
 }
 
 void obj_sign_in_screen::on_tap(double px, double py) {

@@ -21,7 +21,7 @@ class obj_sign_in_screen : public GameObject {
   void on_create() override;
   void on_tap(double px, double py) override;
   void on_text(const std::string& text) override;
-  void on_backspace() override;
+  bool on_key(const KeyPress& press) override;
   void on_draw(Canvas& canvas) override;
   // Never the password: the state dump shows only whether one is typed.
   void describe(FieldSink& sink) const override;

@@ -31,6 +31,7 @@ class obj_button_powers : public GameObject {
 // The panel covers the screen, so presses never reach the board beneath.
 class obj_power_menu : public parent_tappable {
   GF_KIND(obj_power_menu, parent_tappable)
+  bool focusable() const override { return false; }  // the panel, not a button
   void on_create() override;
   void on_draw(Canvas& canvas) override;
   // The back key closes the menu, choosing nothing.

@@ -102,6 +102,12 @@ void obj_tutorial_button_next::on_back() {
   textbox_close(game());  // removes the tutorial
 }
 
+bool obj_tutorial_button_next::on_key(const KeyPress& press) {
+  if (!press.is_return() || !owner()) return false;
+  on_user_event(tap_event);
+  return true;
+}
+
 void obj_tutorial_button_back::refresh() {
   parent_tutorial* t = owner();
   button_title = game().TXT_BACK_LOWER;

@@ -52,6 +52,8 @@ class obj_tutorial_button_next : public parent_tutorial_button {
   // The back key closes the tutorial as its last page's OK does.
   bool takes_back_key() const override { return true; }
   void on_back() override;
+  // Return turns the page as a tap does.
+  bool on_key(const KeyPress& press) override;
 
  protected:
   void refresh() override;

@@ -113,7 +113,7 @@ void bingo_boxes(const Page& p, double y, const std::array<double, 5>& fills, bo
     draw_rect_endrounded(p.c, x1, x2, x2, y + 10, y + 70, 3, box_grey);
     if (fills[i] <= 0) continue;
     draw_rect_endrounded(p.c, x1, x2, x1 + fills[i], y + 10, y + 70, 3,
-                         get_subcolor(colours[i], 0));
+                         get_subcolor(p.g, colours[i], 0));
     if (checks) sprite(p, "spr_check_60x60", 0, x1 + 30, y + 40);
   }
 }

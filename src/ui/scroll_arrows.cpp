@@ -50,6 +50,32 @@ void parent_scroll_arrow::on_held(double, double) {
 void parent_scroll_arrow::on_global_released(double, double) { hold_time = 0; }
 void parent_scroll_arrow::on_pointer_left(double, double) { hold_time = 0; }
 
+bool parent_scroll_arrow::on_key(const KeyPress& press) {
+  if (is_page()) return false;
+  const ScrollWay mine = way();
+  auto ours = [&](ScrollWay w) { return w == mine; };
+  Game& g = game();
+  switch (press.key) {
+    case InputKey::up:
+    case InputKey::down:
+      if (!ours(press.key == InputKey::up ? ScrollWay::up : ScrollWay::down)) return false;
+      if (scroll_guard(g, list())) scroll_by_row(g, *list_, mine);
+      return true;
+    case InputKey::page_up:
+    case InputKey::page_down:
+      if (!ours(press.key == InputKey::page_up ? ScrollWay::up : ScrollWay::down)) return false;
+      if (scroll_guard(g, list())) scroll_by_page(g, *list_, mine);
+      return true;
+    case InputKey::home:
+    case InputKey::end:
+      if (!ours(press.key == InputKey::home ? ScrollWay::up : ScrollWay::down)) return false;
+      if (scroll_guard(g, list())) scroll_to_end(g, *list_, mine);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void parent_scroll_arrow::on_draw(Canvas& canvas) {
   const char* sprite = nullptr;
   switch (arrow_) {

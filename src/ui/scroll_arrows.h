@@ -17,6 +17,9 @@ class parent_scroll_arrow : public GameObject {
   void on_held(double px, double py) override;
   void on_global_released(double px, double py) override;
   void on_pointer_left(double px, double py) override;
+  // The row arrows take the list's keys: Up/Down a row, Page Up/Down a
+  // page, Home/End to either end, as the buttons move it.
+  bool on_key(const KeyPress& press) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 

@@ -14,6 +14,12 @@ constexpr Color strong_shade[5] = {
     {193, 105, 214}, {234, 214, 28}, {21, 155, 255}, {255, 91, 0}, {26, 163, 33}};
 constexpr Color light_shade[5] = {
     {205, 135, 222}, {238, 222, 73}, {68, 175, 255}, {255, 124, 51}, {72, 181, 77}};
+// The colour-blind palette, the one the colour-blind tile faces are drawn in
+// (tools/sprites/common.py CB_STRONG); light shades a fifth of the way to white.
+constexpr Color colour_blind_strong_shade[5] = {
+    {195, 115, 176}, {255, 231, 53}, {40, 75, 218}, {211, 101, 0}, {0, 173, 101}};
+constexpr Color colour_blind_light_shade[5] = {
+    {207, 143, 191}, {255, 235, 93}, {83, 111, 225}, {219, 131, 51}, {51, 189, 131}};
 
 // The level's booster chance, and the creator's count of tiles made.
 int booster_chance_of(Game& g) {
@@ -135,4 +141,10 @@ int get_letter_subimg(const std::string& letter) {
 Color get_subcolor(int index, int letter_flag) {
   if (index < 0 || index > 4) index = 0;
   return letter_flag == 1 ? strong_shade[index] : light_shade[index];
+}
+
+Color get_subcolor(const Game& g, int index, int letter_flag) {
+  if (g.colour_blind != 1) return get_subcolor(index, letter_flag);
+  if (index < 0 || index > 4) index = 0;
+  return letter_flag == 1 ? colour_blind_strong_shade[index] : colour_blind_light_shade[index];
 }

@@ -48,3 +48,5 @@ int get_letter_subimg(const std::string& letter);
 // A colour's strong shade (letter flag 1) or light shade (0); outside 0-4,
 // the shade of colour 0.
 Color get_subcolor(int index, int letter_flag);
+// The same in the palette the player chose (the colour-blind one when on).
+Color get_subcolor(const Game& g, int index, int letter_flag);

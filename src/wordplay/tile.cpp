@@ -225,7 +225,7 @@ void draw_booster_icon(Game& g, Canvas& canvas, int booster, int colour, int val
     canvas.font = g.font_orator_45;
     canvas.halign = HAlign::center;
     canvas.valign = VAlign::middle;
-    canvas.color = get_subcolor(colour, 1);
+    canvas.color = get_subcolor(g, colour, 1);
     canvas.draw_text(x, y + 5, std::to_string(value));
   }
 }

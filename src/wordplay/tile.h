@@ -29,6 +29,7 @@ struct tile_fields {
 
 class parent_letter : public parent_tappable, public tile_fields {
   GF_KIND(parent_letter, parent_tappable)
+  bool focusable() const override { return false; }  // typed, not tabbed to
   void on_create() override;
   void on_step() override;
   void on_alarm(int timer) override;

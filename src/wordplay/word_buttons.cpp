@@ -24,10 +24,20 @@ void obj_button_confirm::on_create() {
 
 void obj_button_confirm::on_step() { active = word_length(game().word) > 2 ? 1 : 0; }
 
-void obj_button_confirm::on_released(double, double) {
+bool obj_button_confirm::send() {
   Game& g = game();
-  if (g.textbox != 0 || g.power_menu != 0 || active == 0) return;
+  if (g.textbox != 0 || g.power_menu != 0 || active == 0) return false;
   confirm_word(g);
+  return true;
+}
+
+void obj_button_confirm::on_released(double, double) { send(); }
+
+bool obj_button_confirm::on_key(const KeyPress& press) {
+  if (!press.is_return()) return false;
+  // Letters typed in this frame already count.
+  on_step();
+  return send();
 }
 
 void obj_button_confirm::on_alarm(int timer) {
@@ -79,28 +89,39 @@ void obj_button_clear::on_held(double, double) {
 }
 
 void obj_button_clear::on_released(double, double) {
-  Game& g = game();
-  if (usable() && press == 1) {
-    if (g.word_stack.empty()) {
-      play_sound(g, "sound_confirmation_negative");
-      clear_word(g);
-    } else {
-      int length = static_cast<int>(word_length(g.word));
-      play_sound(g, "sound_letter_tap_b", 1 + (length - 1) / 10.0);
-      --g.tapped_letters;
-      auto* top = runtime().find_as<parent_letter>(g.word_stack.back());
-      g.word_stack.pop_back();
-      if (top) {
-        top->tap = 0;
-        top->pick_state = 0;
-        top->blend_dir = 5;
-        --g.letters_color[std::clamp(top->letter_color, 0, 4)];
-      }
-      update_word(g, g.word_stack);
-    }
-  }
+  if (usable() && press == 1) take_back();
   press = 0;
   counter = 0;
+}
+
+bool obj_button_clear::on_key(const KeyPress& key) {
+  if (key.key != InputKey::backspace) return false;
+  // Letters typed in this frame already count.
+  if (alarm[0] <= 0) on_step();
+  if (!usable()) return false;
+  take_back();
+  return true;
+}
+
+void obj_button_clear::take_back() {
+  Game& g = game();
+  if (g.word_stack.empty()) {
+    play_sound(g, "sound_confirmation_negative");
+    clear_word(g);
+    return;
+  }
+  int length = static_cast<int>(word_length(g.word));
+  play_sound(g, "sound_letter_tap_b", 1 + (length - 1) / 10.0);
+  --g.tapped_letters;
+  auto* top = runtime().find_as<parent_letter>(g.word_stack.back());
+  g.word_stack.pop_back();
+  if (top) {
+    top->tap = 0;
+    top->pick_state = 0;
+    top->blend_dir = 5;
+    --g.letters_color[std::clamp(top->letter_color, 0, 4)];
+  }
+  update_word(g, g.word_stack);
 }
 
 void obj_button_clear::on_alarm(int timer) {}

@@ -11,9 +11,14 @@ class obj_button_confirm : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_released(double px, double py) override;
+  // Return (or the keypad's Enter) sends the word as a release would.
+  bool on_key(const KeyPress& press) override;
   void on_alarm(int timer) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
+
+ private:
+  bool send();
 };
 
 class obj_button_clear : public GameObject {
@@ -28,12 +33,15 @@ class obj_button_clear : public GameObject {
   void on_held(double px, double py) override;
   void on_pointer_left(double px, double py) override;
   void on_released(double px, double py) override;
+  // Backspace takes back the last letter, as a short press does.
+  bool on_key(const KeyPress& press) override;
   void on_alarm(int timer) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 
  private:
   bool usable() const;
+  void take_back();
 };
 
 // Draws a word button: white when usable, else dark grey at half opacity.

@@ -3,20 +3,30 @@
 #include "ui/draw_routines.h"
 #include "ui/fonts.h"
 #include "wordplay/board.h"
+#include "wordplay/typing.h"
 #include "wordplay/word.h"
+
+void draw_word::on_text(const std::string& utf8) {
+  if (!type_letters(game(), utf8)) shake = word_shake_frames;
+}
 
 void draw_word::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.draw_sprite("spr_word_panel_840x120", 0, x, y);
+  // Side to side, dying away.
+  double dx = shake > 0 ? (shake % 2 == 0 ? 1 : -1) * shake * 1.5 : 0;
+  if (shake > 0) --shake;
+  canvas.draw_sprite("spr_word_panel_840x120", 0, x + dx, y);
   canvas.set_text(g.font_orator_60, colors::black);
-  canvas.draw_text(x, y + 4, g.word);
+  canvas.draw_text(x + dx, y + 4, g.word);
   // While the word is of one colour, its badge promises the double score.
   if (!word_scores_double(g)) return;
   canvas.font = g.font_orator_60;
-  draw_text_color_outline(canvas, x + 350, y + 4, "x2", get_subcolor(word_colour(g), 1),
+  draw_text_color_outline(canvas, x + dx + 350, y + 4, "x2", get_subcolor(word_colour(g), 1),
                           get_subcolor(word_colour(g), 1), 1, colors::black, colors::black, 1, 3, 8,
                           1, 1, 0);
 }
+
+void draw_word::describe(FieldSink& s) const { s.field("shake", shake); }
 
 std::string draw_word_score::caption() const {
   if (color_bonus == 1) return "+" + std::to_string(points * 2);

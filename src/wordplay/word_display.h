@@ -4,11 +4,18 @@
 
 #include "core/game_object.h"
 
+// Typed letters reach the board through the word display, which shakes
+// when a letter has no free tile.
 class draw_word : public GameObject {
   GF_KIND(draw_word, GameObject)
+  int shake = 0;  // frames of shaking left
   void on_create() override { depth = 200; }
+  void on_text(const std::string& utf8) override;
   void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
 };
+
+constexpr int word_shake_frames = 12;
 
 class draw_word_score : public GameObject {
   GF_KIND(draw_word_score, GameObject)

@@ -77,3 +77,14 @@ void Kit::hold(double x, double y, int frames) {
 }
 void Kit::key_back() { game_->rt.input().push(RawInput{RawInputKind::key_back}); }
 void Kit::key_space() { game_->rt.input().push(RawInput{RawInputKind::key_space}); }
+void Kit::key(InputKey key, bool shift) {
+  RawInput e{RawInputKind::key};
+  e.key.key = key;
+  e.key.shift = shift;
+  game_->rt.input().push(e);
+}
+void Kit::text(const std::string& utf8) {
+  RawInput e{RawInputKind::text};
+  e.text = utf8;
+  game_->rt.input().push(e);
+}

@@ -59,6 +59,9 @@ class Kit {
   void hold(double x, double y, int frames);
   void key_back();
   void key_space();
+  // A key (Return, Tab, an arrow...) and typed text, as the window sends them.
+  void key(InputKey key, bool shift = false);
+  void text(const std::string& utf8);
 
   template <class T>
   T* find() const {

@@ -159,12 +159,22 @@ std::string LocalDavServer::served_path(const std::string& relative) const {
 }
 
 void LocalDavServer::stop() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = 0;
+  if (pid_ <= 0) return;
+  // Apache sets its signal handlers up again while it starts, so a SIGTERM
+  // that lands in that moment is lost: ask again every 200 ms, and after two
+  // seconds end it.
+  int status = 0;
+  for (int i = 0; i < 40; ++i) {
+    if (i % 4 == 0) kill(pid_, SIGTERM);
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = 0;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  kill(pid_, SIGKILL);
+  waitpid(pid_, &status, 0);
+  pid_ = 0;
 }
 
 LocalDavServer::~LocalDavServer() {

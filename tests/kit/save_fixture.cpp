@@ -37,6 +37,7 @@ void set_every_saved_value(Game& g) {
   g.datetime = DateTime{2031, 7, 4, 18, 30, 5};
   g.language = 1;
   g.sound = 0;
+  g.colour_blind = 1;
   g.cash = 1234567;
   g.next_bonus_level = 42;
   g.highscore_freemode = 77770;

@@ -49,9 +49,10 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   Kit kit(KitOptions{.start = false});
   std::vector<std::string> all = keys();
   // The game's 382 texts, the 13 of the download failures, the one of an
-  // unreadable archive, the 7 of the level review the 13 of the cloud
-  // sign-in screen and the 3 of empty screens and the colour bonus.
-  ASSERT_EQ(all.size(), 419u);
+  // unreadable archive, the 7 of the level review, the 13 of the cloud
+  // sign-in screen, the 3 of empty screens and the colour bonus and the 2 of
+  // the colour-blind switch.
+  ASSERT_EQ(all.size(), 421u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());
@@ -125,7 +126,7 @@ TEST_F(MissingTexts, ACutShortTranslationFallsBackToEnglishKeyByKey) {
   EXPECT_EQ(g.TXT_LEVEL_LOWER, "Nivå") << "what the file still holds is Norwegian";
   EXPECT_EQ(g.TXT_DOWNLOAD_FAILED, "Download failed") << "a lost text is English";
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of 419 texts"),
+  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of 421 texts"),
             std::string::npos)
       << log;
 

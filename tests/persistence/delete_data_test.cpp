@@ -51,6 +51,7 @@ TEST(DeleteData, ResetsTheProgressAndKeepsLanguageAndSound) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("savedata.ini")));
   EXPECT_EQ(g.language, 1);
   EXPECT_EQ(g.sound, 0);
+  EXPECT_EQ(g.colour_blind, 1) << "a setting of the player's eyes, not progress";
   EXPECT_EQ(g.datetime, (DateTime{2026, 1, 1, 12, 1, 0}));
   EXPECT_EQ(g.bronze_medals + g.silver_medals + g.gold_medals, 0);
   EXPECT_EQ(g.level_select, 0);
@@ -63,11 +64,12 @@ TEST(DeleteData, ResetsTheProgressAndKeepsLanguageAndSound) {
     EXPECT_EQ(a->ach, -1);
     EXPECT_EQ(a->count, 0);
   }
-  // Every saved value but the two settings is the first start's again (the
+  // Every saved value but the three settings is the first start's again (the
   // open bingo words are a fresh draw, not the first start's).
   SaveMap reset = save_build_map(g);
   for (const auto& [key, value] : fresh) {
-    if (key == "Language" || key == "Sound" || bingo_record_key(key)) continue;
+    if (key == "Language" || key == "Sound" || key == "ColourBlind" || bingo_record_key(key))
+      continue;
     EXPECT_TRUE(reset.find(key) && *reset.find(key) == value) << key;
   }
   EXPECT_FALSE(reset.contains("Type_0"));

@@ -273,7 +273,9 @@ TEST_F(OnlinePanel, TheSignInScreenTakesTypedTextAndShowsTheServersAnswer) {
   auto* screen = d.kit.find<obj_sign_in_screen>();
   ASSERT_NE(screen, nullptr);
   auto type = [&](const std::string& text) {
-    d.kit.rt().input().push(RawInput{RawInputKind::text, 0, 0, false, text});
+    RawInput typed{RawInputKind::text};
+    typed.text = text;
+    d.kit.rt().input().push(typed);
     d.kit.step();
   };
   d.kit.tap(540, 600);
@@ -287,7 +289,9 @@ TEST_F(OnlinePanel, TheSignInScreenTakesTypedTextAndShowsTheServersAnswer) {
   d.until([&] { return !screen->waiting; });
   EXPECT_EQ(screen->answer, d.g().TXT_CLOUD_REFUSED);
   EXPECT_FALSE(signed_in(d.g()));
-  for (int i = 0; i < 5; ++i) d.kit.rt().input().push(RawInput{RawInputKind::key_backspace});
+  RawInput backspace{RawInputKind::key};
+  backspace.key.key = InputKey::backspace;
+  for (int i = 0; i < 5; ++i) d.kit.rt().input().push(backspace);
   type(password);
   d.kit.tap(760, 1340);
   d.until([&] { return signed_in(d.g()) && d.kit.find<obj_sign_in_screen>() == nullptr; });

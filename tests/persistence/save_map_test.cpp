@@ -54,23 +54,22 @@ struct Bare {
 TEST(SaveMap, EveryKeyOfTheTableAndNoOther) {
   Bare b;
   SaveMap m = save_build_map(b.g());
-  // 13 run keys, 5 x 50 level keys and their count, 2 x 10 power keys and
+  // 14 run keys, 5 x 50 level keys and their count, 2 x 10 power keys and
   // their count, 8 statistics, 6 gold types, the reward count, 2 x 2 bingo
   // counts, 130 items and their count, 16 achievements, 21 tutorials and
   // their count.
-  EXPECT_EQ(m.size(), 473u);
-  for (const char* key : {"DateTime",     "Language",        "Sound",          "Cash",
-                          "NextBonus",    "ScoreFreeMode",   "ScoreJunior",    "CurrentLevel",
-                          "AutoLogin",    "UploadHighscore", "DaysInARow",     "Tickets",
-                          "RefreshWords", "NumLevels",       "Trophy_1",       "Trophy_50",
-                          "Score_50",     "Moves_50",        "Time_50",        "NoPower_50",
-                          "NumPowers",    "Power_0",         "Power_9",        "PowerUnlocked_9",
-                          "TrophyPoints", "WordsCreated",    "Words10Letters", "ColorBonus",
-                          "WordsNoPower", "LocksUnlocked",   "AllOrNothing",   "CompleteBingo",
-                          "NumRewards",   "NumBingo_0",      "NumBingo_1",     "BingoWords_0",
-                          "BingoWords_1", "NumItems",        "Item_0",         "Item_129",
-                          "Ach_0",        "Ach_15",          "NumTutorial",    "Tutorial_0",
-                          "Tutorial_20"})
+  EXPECT_EQ(m.size(), 474u);
+  for (const char* key :
+       {"DateTime",        "Language",      "Sound",          "ColourBlind",  "Cash",
+        "NextBonus",       "ScoreFreeMode", "ScoreJunior",    "CurrentLevel", "AutoLogin",
+        "UploadHighscore", "DaysInARow",    "Tickets",        "RefreshWords", "NumLevels",
+        "Trophy_1",        "Trophy_50",     "Score_50",       "Moves_50",     "Time_50",
+        "NoPower_50",      "NumPowers",     "Power_0",        "Power_9",      "PowerUnlocked_9",
+        "TrophyPoints",    "WordsCreated",  "Words10Letters", "ColorBonus",   "WordsNoPower",
+        "LocksUnlocked",   "AllOrNothing",  "CompleteBingo",  "NumRewards",   "NumBingo_0",
+        "NumBingo_1",      "BingoWords_0",  "BingoWords_1",   "NumItems",     "Item_0",
+        "Item_129",        "Ach_0",         "Ach_15",         "NumTutorial",  "Tutorial_0",
+        "Tutorial_20"})
     EXPECT_TRUE(m.contains(key)) << key;
   for (const char* key : {"Trophy_0", "Trophy_51", "Power_10", "Item_130", "Ach_16", "Tutorial_21",
                           "Type_0", "Bingo_0_0"})
@@ -382,6 +381,8 @@ TEST(SaveMap, HostileValuesLoadAsValuesTheGameCouldHaveWritten) {
       {"Sound", 3, 1},
       {"Sound", -2, 0},
       {"Sound", nan, 1},
+      {"ColourBlind", 2, 1},
+      {"ColourBlind", -1, 0},
       {"AutoLogin", -1, 0},
       {"UploadHighscore", 9, 1},
       {"ScoreFreeMode", -1, 0},

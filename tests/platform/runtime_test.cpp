@@ -290,4 +290,36 @@ TEST_F(RuntimeTest, PointerLeavingAnInstanceWhileHeld) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "a.left"), 0) << "leaving is reported once";
 }
 
+// Takes keys when told to, and notes every key and text it hears.
+class key_taker : public Instance {
+  GF_KIND(key_taker, Instance)
+  std::string tag;
+  bool takes = false;
+  bool on_key(const KeyPress&) override {
+    note(tag + ".key");
+    return takes;
+  }
+  void on_text(const std::string& t) override { note(tag + ".text " + t); }
+};
+
+TEST_F(RuntimeTest, AKeyGoesTopMostFirstUntilTakenAndTextReachesEveryone) {
+  auto make = [&](const char* tag, double depth, bool takes) {
+    auto* k = rt.create<key_taker>(0, 0, depth);
+    k->tag = tag;
+    k->takes = takes;
+  };
+  make("low", 100, true);
+  make("top", -50, false);
+  make("mid", 10, true);
+  RawInput key{RawInputKind::key};
+  key.key.key = InputKey::enter;
+  rt.input().push(key);
+  RawInput text{RawInputKind::text};
+  text.text = "ø";
+  rt.input().push(text);
+  rt.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"top.key", "mid.key", "low.text ø", "top.text ø",
+                                           "mid.text ø"}));
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 """The application icon: a blue letter tile with a G, the game's own tile
-face and lettering drawn afresh at each size so small icons stay sharp."""
+face and lettering drawn afresh at each size so small icons stay sharp. The
+window shows the same icon (spr_app_icon); an install ships it at each size."""
 from PIL import Image
 
-from sprites.common import LIGHT, STRONG, centred_text, rounded_panel, shade, smooth
+from sprites.common import LIGHT, STRONG, Sprite, centred_text, rounded_panel, shade, smooth
 
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
 
@@ -23,3 +24,10 @@ def draw_icon(size):
     centred_text(img, "G", max(9, round(84 * u)), (255, 255, 255, 255), dy=round(5 * u),
                  outline=(40, 30, 60, 150), outline_width=max(1, round(3 * u)))
     return img
+
+
+def app_icon(img, frame):
+    img.alpha_composite(draw_icon(img.width))
+
+
+SPRITES = [Sprite("spr_app_icon", 1, 256, 256, 128, 128, app_icon)]

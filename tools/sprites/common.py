@@ -13,6 +13,13 @@ STRONG = [(193, 105, 214), (234, 214, 28), (21, 155, 255), (255, 91, 0), (26, 16
 LIGHT = [(205, 135, 222), (238, 222, 73), (68, 175, 255), (255, 124, 51), (72, 181, 77)]
 SKULL = (70, 70, 78)
 
+# The colour-blind palette: Okabe and Ito's colour-universal set, moved until
+# the five rendered tile faces stay at least 30 CIE76 units apart under
+# full-severity protanopia, deuteranopia and tritanopia simulations. The
+# faces take their gradient from the strong shade alone (light = strong).
+CB_STRONG = [(195, 115, 176), (255, 231, 53), (40, 75, 218), (211, 101, 0), (0, 173, 101)]
+CB_LIGHT = CB_STRONG
+
 SUPERSAMPLE = 4
 
 

@@ -30,7 +30,7 @@ def _sound_on(pen, ink, cut):
     pictograms.sound_waves(pen, ink, cut)
 
 
-SETTINGS_ICONS = [_sound_on, pictograms.globe, pictograms.bin_can]
+SETTINGS_ICONS = [_sound_on, pictograms.globe, pictograms.bin_can, pictograms.eye]
 
 
 def settings_icon(img, frame):

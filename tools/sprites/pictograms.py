@@ -167,3 +167,9 @@ def check(pen, ink, cut, width=14):
 def flag(pen, ink, cut):
     pen.rrect(20, 10, 28, 92, 3, fill=ink)
     pen.polygon([(28, 14), (82, 28), (28, 52)], ink)
+
+
+def eye(pen, ink, cut):
+    pen.arc(50, 92, 56, 230, 310, 7, ink)
+    pen.arc(50, 8, 56, 50, 130, 7, ink)
+    pen.circle(50, 50, 14, ink)

@@ -2,6 +2,7 @@
 // What the game draws with. The draw state (font, colour, opacity,
 // alignment, blending) is kept here; the backends only draw primitives.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,13 +82,22 @@ class Canvas {
   double text_width(std::string_view utf8) { return fonts_.text_width(font, utf8); }
   double text_height(std::string_view utf8) { return fonts_.text_height(font, utf8); }
 
+  // Sprites drawn in another look: each name found here is drawn as the
+  // sprite it maps to. Null: every sprite as named.
+  const std::map<std::string, std::string>* sprite_looks = nullptr;
+
   // Convenience forms that use the draw state.
   void draw_sprite(const std::string& name, int image, double x, double y) {
-    sprite(name, image, x, y, SpriteStyle{1, 1, 0, colors::white, alpha});
+    sprite(look_of(name), image, x, y, SpriteStyle{1, 1, 0, colors::white, alpha});
   }
   void draw_sprite_ext(const std::string& name, int image, double x, double y, double xscale,
                        double yscale, double angle, Color tint, double a) {
-    sprite(name, image, x, y, SpriteStyle{xscale, yscale, angle, tint, a});
+    sprite(look_of(name), image, x, y, SpriteStyle{xscale, yscale, angle, tint, a});
+  }
+  const std::string& look_of(const std::string& name) const {
+    if (!sprite_looks) return name;
+    auto it = sprite_looks->find(name);
+    return it == sprite_looks->end() ? name : it->second;
   }
   void draw_text(double x, double y, std::string_view s) { text(x, y, s, state_style()); }
   void draw_text_ext(double x, double y, std::string_view s, double sep, double wrap) {

@@ -1,11 +1,15 @@
 #include "platform/host/window_host.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "platform/files/file_area.h"
 #include "platform/gfx/sdl_canvas.h"
+#include "platform/host/window_settings.h"
 #include "platform/input/letterbox.h"
 
 namespace {
@@ -77,26 +81,12 @@ class EventPump {
       case SDL_FINGERUP:
         finger(e.type, e.tfinger);
         break;
-      case SDL_TEXTINPUT:
-        input_.push({RawInputKind::text, 0, 0, false, e.text.text});
-        break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE) {
-          input_.push({RawInputKind::key_backspace});
-          break;
-        }
-        if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
-          if (char* clip = SDL_GetClipboardText()) {
-            if (*clip) input_.push({RawInputKind::text, 0, 0, false, clip});
-            SDL_free(clip);
-          }
-          break;
-        }
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-          input_.push({RawInputKind::key_back});
-        else if (e.key.keysym.sym == SDLK_SPACE)
-          input_.push({RawInputKind::key_space});
+        // A held key means it once: repeats would run a word's worth of presses.
+        if (!e.key.repeat) key(e.key.keysym);
+        break;
+      case SDL_TEXTINPUT:
+        input_.push(text_event(e.text.text));
         break;
       case SDL_QUIT:
         quit_seen_ = true;
@@ -119,6 +109,108 @@ class EventPump {
     }
   }
 
+  static RawInput text_event(const char* utf8) {
+    RawInput in{RawInputKind::text};
+    in.text = utf8;
+    return in;
+  }
+
+  void key(const SDL_Keysym& k) {
+    const bool alt = (k.mod & KMOD_ALT) != 0;
+    if (k.sym == SDLK_F11 || (alt && (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER))) {
+      toggle_fullscreen();
+      return;
+    }
+    if (k.sym == SDLK_ESCAPE || k.sym == SDLK_AC_BACK) {
+      input_.push({RawInputKind::key_back});
+      return;
+    }
+    if (k.sym == SDLK_SPACE) {
+      input_.push({RawInputKind::key_space});
+      return;
+    }
+    // Ctrl+V (Cmd+V) pastes the clipboard as typed text.
+    if (k.sym == SDLK_v && (k.mod & (KMOD_CTRL | KMOD_GUI))) {
+      if (char* clip = SDL_GetClipboardText()) {
+        if (*clip) input_.push(text_event(clip));
+        SDL_free(clip);
+      }
+      return;
+    }
+    KeyPress press;
+    press.shift = (k.mod & KMOD_SHIFT) != 0;
+    press.alt = alt;
+    switch (k.sym) {
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        press.key = InputKey::enter;
+        break;
+      case SDLK_BACKSPACE:
+        press.key = InputKey::backspace;
+        break;
+      case SDLK_TAB:
+        press.key = InputKey::tab;
+        break;
+      case SDLK_UP:
+        press.key = InputKey::up;
+        break;
+      case SDLK_DOWN:
+        press.key = InputKey::down;
+        break;
+      case SDLK_PAGEUP:
+        press.key = InputKey::page_up;
+        break;
+      case SDLK_PAGEDOWN:
+        press.key = InputKey::page_down;
+        break;
+      case SDLK_HOME:
+        press.key = InputKey::home;
+        break;
+      case SDLK_END:
+        press.key = InputKey::end;
+        break;
+      default:
+        if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
+          press.key = InputKey::letter;
+          press.letter = static_cast<char>(k.sym);
+        }
+        break;
+    }
+    if (press.key == InputKey::none) return;
+    RawInput in{RawInputKind::key};
+    in.key = press;
+    input_.push(in);
+  }
+
+ public:
+  void toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) remember_windowed();
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // The size and corner of the window as a window, kept while it is full
+  // screen so that leaving the full screen (or the next run) restores them.
+  void remember_windowed() {
+    if (SDL_GetWindowFlags(window_) &
+        (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+      return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  }
+  // The kept placement, as the window's own until it moves or resizes.
+  void keep_windowed(const WindowPlacement& p) {
+    windowed_ = p;
+    remember_windowed();
+  }
+  WindowPlacement placement() {
+    remember_windowed();
+    WindowPlacement p = windowed_;
+    p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return p;
+  }
+
+ private:
   // Mouse positions are window coordinates, so they map through the window's letterbox.
   Letterbox window_box(int* w, int* h) const {
     SDL_GetWindowSize(window_, w, h);
@@ -157,6 +249,10 @@ class EventPump {
 
   void window_event(Uint8 event) {
     switch (event) {
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        remember_windowed();
+        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
@@ -186,6 +282,7 @@ class EventPump {
   bool quit_seen_ = false;
   bool paused_ = false;
   bool finger_down_ = false;
+  WindowPlacement windowed_;
   SDL_TouchID touch_ = 0;
   SDL_FingerID finger_ = 0;
 };
@@ -202,6 +299,33 @@ void present(SDL_Renderer* renderer, SDL_Texture* scene) {
                       static_cast<float>(Letterbox::scene_h * box.scale)};
   SDL_RenderCopyF(renderer, scene, nullptr, &dst);
   SDL_RenderPresent(renderer);
+}
+
+// The kept placement, when the file is sound and the window would show on
+// some display; otherwise nothing, and the window opens centred.
+std::optional<WindowPlacement> kept_placement(const FileArea* settings) {
+  if (!settings) return std::nullopt;
+  auto text = settings->read(window_settings_file);
+  if (!text) return std::nullopt;
+  auto p = parse_window_settings(*text);
+  if (!p) return std::nullopt;
+  // At least a thumb's breadth of the window must lie on some display.
+  const SDL_Rect window{p->x, p->y, p->width, p->height};
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds, common;
+    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &common) &&
+        common.w >= 40 && common.h >= 40)
+      return p;
+  }
+  return std::nullopt;
+}
+
+void set_icon(SDL_Window* window, const std::string& png) {
+  if (png.empty()) return;
+  if (SDL_Surface* icon = IMG_Load(png.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 int fail(const char* what) {
@@ -233,10 +357,20 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   set_input_hints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
   s.video = true;
-  s.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              config.width, config.height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  WindowPlacement start;
+  start.width = config.width;
+  start.height = config.height;
+  const std::optional<WindowPlacement> kept = kept_placement(config.settings);
+  if (kept) start = *kept;
+  // High-DPI windows render at their real pixel size: present() letterboxes
+  // into the renderer's output, and mouse events stay in window points.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  s.window =
+      SDL_CreateWindow(config.title.c_str(), kept ? start.x : SDL_WINDOWPOS_CENTERED,
+                       kept ? start.y : SDL_WINDOWPOS_CENTERED, start.width, start.height, flags);
   if (!s.window) return fail("cannot open a window");
+  set_icon(s.window, config.icon_png);
   s.renderer =
       SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
@@ -248,6 +382,7 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   }
 
   EventPump pump(s.window, *s.canvas, input, hooks);
+  if (kept) pump.keep_windowed(*kept);
   auto done = [&] { return hooks.finished ? hooks.finished() : pump.quit_seen(); };
   Uint64 clock_start = SDL_GetTicks64();
   Uint64 frame = 0;
@@ -271,6 +406,12 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
       clock_start = now;
       frame = 0;
     }
+  }
+  if (config.settings) {
+    std::string error;
+    if (!config.settings->write_atomic(window_settings_file,
+                                       format_window_settings(pump.placement()), &error))
+      std::fprintf(stderr, "glyphfall: the window's place was not kept: %s\n", error.c_str());
   }
   return 0;
 }

@@ -9,9 +9,15 @@
 #include "platform/gfx/canvas.h"
 #include "platform/input/input.h"
 
+class FileArea;
+
 struct WindowConfig {
   std::string title = "Glyphfall";
   int width = 540, height = 960;  // window pixels; the scene is 1080 x 1920
+  // Where the window's placement is kept between runs (window_settings.h);
+  // none: the window opens centred and nothing is written.
+  const FileArea* settings = nullptr;
+  std::string icon_png;  // the window's icon; empty: the system's own
 };
 
 struct FrameHooks {
@@ -27,7 +33,8 @@ struct FrameHooks {
 // one line.
 bool window_available(std::string* why);
 
-// Opens the window and runs frames until `finished` says so. Returns 0, or 1
+// Opens the window and runs frames until `finished` says so. F11 and
+// Alt+Return switch between the window and the full screen. Returns 0, or 1
 // with a message on stderr when the window cannot be opened.
 int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
                InputQueue& input, const FrameHooks& hooks);

@@ -7,14 +7,34 @@
 #include <string>
 #include <vector>
 
-enum class RawInputKind {
-  pointer_down,
-  pointer_move,
-  pointer_up,
-  key_back,
-  key_space,
-  text,  // typed or pasted text, UTF-8, in `text`
-  key_backspace,
+// key_back and key_space keep their own kinds (the device's back key and the
+// space bar reach every instance); other keys arrive as `key`, and typed
+// text, already composed by the keyboard layout, as `text`.
+enum class RawInputKind { pointer_down, pointer_move, pointer_up, key_back, key_space, key, text };
+
+// The keys the game listens to; letters come as text, not as keys.
+enum class InputKey {
+  none,
+  letter,  // a ... z by position, with `letter` set; typing uses the text instead
+  enter,   // Return or the keypad's Enter
+  backspace,
+  tab,
+  up,
+  down,
+  page_up,
+  page_down,
+  home,
+  end,
+  f11,
+};
+
+struct KeyPress {
+  InputKey key = InputKey::none;
+  char letter = 0;  // 'a' ... 'z' for InputKey::letter
+  bool shift = false;
+  bool alt = false;
+  // Return as an answer: Alt+Return belongs to the window (full screen).
+  bool is_return() const { return key == InputKey::enter && !alt; }
 };
 
 struct RawInput {
@@ -23,7 +43,8 @@ struct RawInput {
   // A lifted finger leaves no pointer on the scene; a mouse button release
   // keeps the pointer where it is.
   bool lifts_pointer = false;
-  std::string text;
+  KeyPress key{};
+  std::string text;  // UTF-8, for RawInputKind::text
 };
 
 // A tap is a press released within tap_max_frames frames (a quarter of a

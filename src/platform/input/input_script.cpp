@@ -21,6 +21,55 @@ bool parse_coordinate(const std::string& word, double* out) {
 }
 }  // namespace
 
+const char* const script_key_names =
+    "a-z, return, backspace, escape, space, tab, up, down, pageup, pagedown, home, end, f11, back";
+
+bool key_event_from_name(std::string_view name, RawInput* out) {
+  KeyPress press;
+  for (;;) {
+    if (name.substr(0, 6) == "shift+") {
+      press.shift = true;
+      name.remove_prefix(6);
+    } else if (name.substr(0, 4) == "alt+") {
+      press.alt = true;
+      name.remove_prefix(4);
+    } else {
+      break;
+    }
+  }
+  // Escape is the back key, and space has its own event, as in the window.
+  if (name == "back" || name == "escape") {
+    *out = RawInput{RawInputKind::key_back};
+    return true;
+  }
+  if (name == "space") {
+    *out = RawInput{RawInputKind::key_space};
+    return true;
+  }
+  static const std::pair<std::string_view, InputKey> named[] = {{"return", InputKey::enter},
+                                                                {"enter", InputKey::enter},
+                                                                {"backspace", InputKey::backspace},
+                                                                {"tab", InputKey::tab},
+                                                                {"up", InputKey::up},
+                                                                {"down", InputKey::down},
+                                                                {"pageup", InputKey::page_up},
+                                                                {"pagedown", InputKey::page_down},
+                                                                {"home", InputKey::home},
+                                                                {"end", InputKey::end},
+                                                                {"f11", InputKey::f11}};
+  press.key = InputKey::none;
+  for (const auto& [n, k] : named)
+    if (name == n) press.key = k;
+  if (press.key == InputKey::none && name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+    press.key = InputKey::letter;
+    press.letter = name[0];
+  }
+  if (press.key == InputKey::none) return false;
+  *out = RawInput{RawInputKind::key};
+  out->key = press;
+  return true;
+}
+
 bool InputScript::parse(const std::string& text, std::string* error) {
   events_.clear();
   std::istringstream in(text);
@@ -45,22 +94,23 @@ bool InputScript::parse(const std::string& text, std::string* error) {
     if (w.size() < 2) return fail("missing event after the frame number");
     const std::string& what = w[1];
     if (what == "key") {
-      if (w.size() != 3) return fail("'key' takes one name: back, space or backspace");
-      if (w[2] == "back")
-        events_.emplace(frame, RawInput{RawInputKind::key_back});
-      else if (w[2] == "space")
-        events_.emplace(frame, RawInput{RawInputKind::key_space});
-      else if (w[2] == "backspace")
-        events_.emplace(frame, RawInput{RawInputKind::key_backspace});
-      else
-        return fail("unknown key '" + w[2] + "' (back, space or backspace)");
+      if (w.size() != 3) return fail(std::string("'key' takes one name: ") + script_key_names);
+      RawInput e{RawInputKind::key};
+      if (!key_event_from_name(w[2], &e))
+        return fail("unknown key '" + w[2] + "' (" + script_key_names + ")");
+      events_.emplace(frame, e);
       continue;
     }
     if (what == "text") {
-      // The rest of the line after one space, as typed.
-      size_t at = line.find("text") + 4;
-      if (at >= line.size()) return fail("'text' takes the text to type");
-      events_.emplace(frame, RawInput{RawInputKind::text, 0, 0, false, line.substr(at + 1)});
+      // The text is the rest of the line as written, spaces inside kept.
+      size_t at = line.find("text");
+      std::string typed = line.substr(at + 4);
+      typed.erase(0, typed.find_first_not_of(" \t"));
+      typed.erase(typed.find_last_not_of(" \t\r") + 1);
+      if (typed.empty()) return fail("'text' takes the text typed");
+      RawInput e{RawInputKind::text};
+      e.text = typed;
+      events_.emplace(frame, e);
       continue;
     }
     if (what != "down" && what != "move" && what != "up" && what != "tap")

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/runtime/fields.h"
 
 class Runtime;
@@ -96,9 +97,11 @@ class Instance {
   virtual void on_global_dragged(double fx, double fy, double px, double py) {}
   virtual void on_back_key() {}
   virtual void on_space_key() {}
-  // Text typed or pasted, and the key that takes back a character.
-  virtual void on_text(const std::string& text) {}
-  virtual void on_backspace() {}
+  // Other keys go to one instance: the top-most first (lowest depth), on
+  // down until one takes the key by returning true.
+  virtual bool on_key(const KeyPress& press) { return false; }
+  // Typed text (UTF-8) reaches every instance.
+  virtual void on_text(const std::string& utf8) {}
 
   // Fields for the state dump; a kind calls its parent's first.
   virtual void describe(FieldSink& sink) const {}

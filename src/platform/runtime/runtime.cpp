@@ -221,11 +221,11 @@ void Runtime::deliver_input() {
       case RawInputKind::key_space:
         each_usable([](Instance& i) { i.on_space_key(); });
         break;
+      case RawInputKind::key:
+        deliver_key(e.key);
+        break;
       case RawInputKind::text:
         each_usable([&](Instance& i) { i.on_text(e.text); });
-        break;
-      case RawInputKind::key_backspace:
-        each_usable([](Instance& i) { i.on_backspace(); });
         break;
     }
   }
@@ -245,6 +245,16 @@ void Runtime::deliver_input() {
       i.pointer_inside_ = inside;
     }
   });
+}
+
+void Runtime::deliver_key(const KeyPress& press) {
+  std::vector<Instance*> order;
+  for (const auto& p : instances_)
+    if (usable(*p)) order.push_back(p.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth < b->depth; });
+  for (Instance* i : order)
+    if (usable(*i) && i->on_key(press)) return;
 }
 
 void Runtime::run_timers() {

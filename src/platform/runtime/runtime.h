@@ -3,7 +3,8 @@
 //   1. async results reach the instances that asked for them;
 //   2. frame timers count down and fire;
 //   3. input: direct handlers (pressed, dragged, released, tap, keys), then held
-//      and pointer-left;
+//      and pointer-left; a key other than back and space goes to the
+//      top-most instance first (lowest depth) and on down until one takes it;
 //   4. begin update, update, motion, end update (creation order);
 //   5. destroyed instances are removed; a pending scene change happens;
 //   6. (draw) instances by depth, higher depth first, then overlays and
@@ -147,6 +148,7 @@ class Runtime {
   static bool usable(const Instance& i) { return !i.destroyed_ && i.active_; }
   void deliver_async();
   void deliver_input();
+  void deliver_key(const KeyPress& press);
   void run_timers();
   void run_updates();
   void flush_destroyed();
