@@ -1,8 +1,8 @@
 // Writes the seed corpus of every fuzz target into DIR/<target>/: files the
 // game itself makes (saves, their map text), the shipped language files and
 // input script, and small archives, pages and server answers made the way
-// the tests make them. scripts/fuzz runs it before fuzzing; its output is
-// kept in fuzz/corpus/.
+// the tests make them. Its output is kept in fuzz/corpus/; run it again
+// (build-fuzz/fuzz/make_seeds fuzz/corpus) when what the game writes changes.
 
 #include <cstdio>
 #include <filesystem>
