@@ -80,6 +80,9 @@ class Game : public Globals, public Texts {
   std::vector<std::string>* call_trace = nullptr;
   // The start-up sequence runs once per run.
   bool started_up = false;
+  // The last save failed and said so: a full disk or a read-only folder
+  // fails every save after it, which is said once, not at each.
+  bool save_failing = false;
   // Display-face sizes loaded on demand (ui/fonts.h).
   std::map<int, FontId> display_fonts;
   // The fireworks particle system, made by init_particles (ui/particles.h).

@@ -69,6 +69,17 @@ void secure_save(Game& game) {
   trace_call(game, "secure_save");
   SaveMap map = save_build_map(game);
   std::string error;
-  if (!write_secure_map(game.plat.files, save_file_name, map, &error))
-    std::fprintf(stderr, "glyphfall: progress not saved: %s\n", error.c_str());
+  // A failed save leaves the last good save.dat in place; the game plays on
+  // and tries again at the next save.
+  if (!write_secure_map(game.plat.files, save_file_name, map, &error)) {
+    if (!game.save_failing)
+      std::fprintf(stderr,
+                   "glyphfall: progress not saved: %s; playing on, progress will not be kept "
+                   "until a save works\n",
+                   error.c_str());
+    game.save_failing = true;
+    return;
+  }
+  if (game.save_failing) std::fprintf(stderr, "glyphfall: progress saved again\n");
+  game.save_failing = false;
 }

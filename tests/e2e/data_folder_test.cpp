@@ -3,13 +3,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "kit/kit.h"
@@ -17,6 +21,7 @@
 #include "persistence/save.h"
 #include "platform/files/file_area.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/secure_file.h"
 #include "wordplay/dictionary.h"
 
 namespace {
@@ -181,6 +186,121 @@ TEST(DataFolderE2E, ASecondRunOnAFolderInUseLeavesAtOnce) {
     ::close(fd);
     EXPECT_EQ(run_game(dir.path(), out), 0) << text_of(out.file("err"));
     EXPECT_TRUE(fs::exists(dir.file("save.dat")));
+  }
+}
+
+// Runs `body` in a child process with a user and mount namespace of its own,
+// where it may mount, and its standard error in `err`. The child's findings
+// (one line each, empty when all held) come back as the result.
+std::string in_own_namespace(const std::function<std::string()>& body, const std::string& err) {
+  const std::string report = err + ".report";
+  uid_t uid = ::getuid();
+  gid_t gid = ::getgid();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    auto put = [](const char* path, const std::string& text) { std::ofstream(path) << text; };
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(99);
+    put("/proc/self/setgroups", "deny");
+    put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+    put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(98);
+    if (!std::freopen(err.c_str(), "w", stderr)) ::_exit(97);
+    put(report.c_str(), body());
+    std::fflush(stderr);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the child ended with status " + std::to_string(status);
+  return text_of(report);
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The data folder fills up while the game plays: the save that finds no room
+// leaves the last save.dat whole and loadable, the game plays on and says so
+// once however many saves fail, and the first save after room is made again
+// keeps the progress.
+TEST(DataFolderE2E, AFullDiskKeepsTheLastSaveAndSavesAgainWhenThereIsRoom) {
+  if (!namespaces_work()) GTEST_SKIP() << "no user namespaces here";
+  TempDir out;
+  const std::string mnt = out.file("mnt");
+  fs::create_directory(mnt);
+  std::string findings = in_own_namespace(
+      [&] {
+        std::string found;
+        auto expect = [&](bool ok, const std::string& what) {
+          if (!ok) found += what + "\n";
+        };
+        if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=512k") != 0)
+          return std::string("no tmpfs\n");
+        Kit kit(KitOptions{.first_scene = "room_menu", .data_dir = mnt, .tutorials_seen = true});
+        kit.step();
+        Game& g = kit.game();
+        g.cash = 1234;
+        secure_save(g);
+        const std::string save = mnt + "/" + save_file_name;
+        const std::string before = text_of(save);
+        {
+          // Fill what room is left.
+          std::ofstream filler(mnt + "/filler", std::ios::binary);
+          std::string block(4096, 'x');
+          while (filler.write(block.data(), block.size())) filler.flush();
+        }
+        for (int i = 0; i < 5; ++i) {
+          g.cash = 5000 + i;
+          secure_save(g);
+          kit.step(10);
+        }
+        expect(text_of(save) == before, "save.dat changed while the disk was full");
+        KeyValueMap kept;
+        std::string why;
+        expect(read_secure_map(g.plat.files, save_file_name, &kept, &why) == SecureRead::ok &&
+                   kept.find_number("Cash") && *kept.find_number("Cash") == 1234,
+               "the last save.dat does not load: " + why);
+        expect(g.rt.scene() == "room_menu" && !g.rt.ended(), "the game stopped");
+
+        fs::remove(mnt + "/filler");
+        g.cash = 6000;
+        secure_save(g);
+        KeyValueMap saved;
+        expect(read_secure_map(g.plat.files, save_file_name, &saved, &why) == SecureRead::ok &&
+                   saved.find_number("Cash") && *saved.find_number("Cash") == 6000,
+               "no save once there was room again: " + why);
+        return found;
+      },
+      out.file("err"));
+  EXPECT_EQ(findings, "");
+  std::string err = text_of(out.file("err"));
+  EXPECT_EQ(count_of(err, "progress not saved"), 1u) << "said once: " << err;
+  EXPECT_EQ(count_of(err, "progress saved again"), 1u) << err;
+}
+
+// A read-only data folder, with a save in it or empty as on a first start:
+// the real game plays a whole journey through it, says once that progress
+// will not be kept, and leaves the folder as it was.
+TEST(DataFolderE2E, AReadOnlyFolderPlaysAndSaysOnceThatProgressIsNotKept) {
+  if (!namespaces_work()) GTEST_SKIP() << "no user namespaces here";
+  const std::string script = GLYPHFALL_SOURCE_DIR "/tests/e2e/data/journey.script";
+  for (bool with_save : {true, false}) {
+    SCOPED_TRACE(with_save ? "a saved game" : "an empty folder");
+    TempDir dir, out;
+    if (with_save) prepare_folder(dir.path(), 0);
+    const std::string save_before = text_of(dir.file("save.dat"));
+    std::string game = std::string(GLYPHFALL_BINARY) + " --headless --frames 1000 --script " +
+                       script + " --data-dir " + dir.path() + " 2>" + out.file("err");
+    int rc = run_shell("unshare -rm sh -c 'mount --bind " + dir.path() + " " + dir.path() +
+                       " && mount -o remount,bind,ro " + dir.path() + " || exit 99; " + game + "'");
+    std::string err = text_of(out.file("err"));
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(count_of(err, "progress will not be kept"), 1u) << err;
+    EXPECT_EQ(count_of(err, "progress not saved"), 1u) << err;
+    EXPECT_EQ(text_of(dir.file("save.dat")), save_before);
   }
 }
 

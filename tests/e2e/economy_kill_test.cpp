@@ -2,14 +2,18 @@
 // the progress from before a step or after it, never half of one: no boxes
 // or powers that were not paid for, no opened box without its contents. The
 // real binary plays an input script under strace, which kills it at its n-th
-// rename (the step that puts a new save.dat in place), for every n until a
-// run gets through; a second run on the same folder shows what was kept.
+// call of a file operation (the rename that puts a new save.dat in place,
+// the fsync before it, every write and open), for every n until a run gets
+// through, up to a number of kills in all; a second run on the same folder
+// shows what was kept. GLYPHFALL_KILLS sets that number (200 by default, the
+// long run 1000), split between the two scenarios.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,9 +75,9 @@ void write_script(const std::string& path, const Scenario& s, size_t count) {
 }
 
 // Runs the script on a fresh copy of the prepared folder, under strace when
-// kill_at > 0; true when the game was killed.
+// kill_at > 0 (killed at that call of `call`); true when the game was killed.
 bool play(const std::string& prepared, const std::string& work, const std::string& script,
-          int frames, int kill_at) {
+          int frames, const std::string& call, int kill_at) {
   fs::remove_all(work);
   fs::copy(prepared, work, fs::copy_options::recursive);
   std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames " +
@@ -83,13 +87,22 @@ bool play(const std::string& prepared, const std::string& work, const std::strin
   if (kill_at > 0)
     cmd =
         "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null "
-        "-e inject=rename:signal=SIGKILL:when=" +
-        std::to_string(kill_at) + " " + cmd;
+        "-e inject=" +
+        call + ":signal=SIGKILL:when=" + std::to_string(kill_at) + " " + cmd;
   int status = std::system((cmd + " >/dev/null 2>&1").c_str());
   bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
   EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << cmd;
   return killed;
 }
+
+// The kills each scenario gets.
+int kills_each() {
+  const char* n = std::getenv("GLYPHFALL_KILLS");
+  return (n && std::atoi(n) > 0 ? std::atoi(n) : 200) / 2;
+}
+
+// The calls killed at, the save's own first.
+const char* const kill_calls[] = {"rename", "fsync", "write", "openat", "close", "read"};
 
 void check_every_kill(const Scenario& s) {
   SCOPED_TRACE(s.what);
@@ -110,24 +123,31 @@ void check_every_kill(const Scenario& s) {
   std::vector<nlohmann::json> allowed{progress_in(prepared, dir.file("dump.json"))};
   for (size_t n = 1; n <= s.steps.size(); ++n) {
     write_script(dir.file("prefix.script"), s, n);
-    play(prepared, work, dir.file("prefix.script"), s.frames, 0);
+    play(prepared, work, dir.file("prefix.script"), s.frames, "", 0);
     allowed.push_back(progress_in(work, dir.file("dump.json")));
   }
   for (const auto& [key, value] : s.after.items())
     ASSERT_EQ(allowed.back()[key], value) << key << " after the whole script";
 
   write_script(dir.file("whole.script"), s, s.steps.size());
+  const int wanted = kills_each();
   int kills = 0;
-  for (int n = 1; n < 100; ++n) {
-    bool killed = play(prepared, work, dir.file("whole.script"), s.frames, n);
-    nlohmann::json kept = progress_in(work, dir.file("dump.json"));
-    EXPECT_TRUE(std::find(allowed.begin(), allowed.end(), kept) != allowed.end())
-        << "killed at rename " << n << " kept " << kept.dump() << "\nbefore the script "
-        << allowed.front().dump() << "\nafter it " << allowed.back().dump();
-    if (!killed) break;
-    ++kills;
+  std::string where;
+  for (const char* call : kill_calls) {
+    int before = kills;
+    for (int n = 1; kills < wanted; ++n) {
+      bool killed = play(prepared, work, dir.file("whole.script"), s.frames, call, n);
+      nlohmann::json kept = progress_in(work, dir.file("dump.json"));
+      EXPECT_TRUE(std::find(allowed.begin(), allowed.end(), kept) != allowed.end())
+          << "killed at " << call << " " << n << " kept " << kept.dump() << "\nbefore the script "
+          << allowed.front().dump() << "\nafter it " << allowed.back().dump();
+      if (!killed) break;
+      ++kills;
+    }
+    if (kills > before) where += " " + std::string(call) + " " + std::to_string(kills - before);
   }
-  EXPECT_GT(kills, 3) << "the runs were never killed inside the script";
+  EXPECT_EQ(kills, wanted) << "the script has fewer places to be killed at";
+  std::printf("%s: %d kills survived, at%s\n", s.what, kills, where.c_str());
 }
 
 // The shop from the main menu; three bombs bought; three mystery boxes bought.
