@@ -123,7 +123,9 @@ const std::vector<HelpEntry>& option_help() {
       {"--script FILE",
        "feed input from FILE: lines 'FRAME down|move|up|tap X Y' or 'FRAME key back|space'; "
        "'#' starts a comment; FRAME runs 0-1000000000000, X and Y -1000000 to 1000000"},
-      {"--screenshot FILE.png", "write the last frame as a 1080 x 1920 PNG"},
+      {"--screenshot FILE.png",
+       "write the last frame as a 1080 x 1920 PNG (taller by the banner's strip with --edition "
+       "ads)"},
       {"--dump-state FILE", "write the game state as JSON after the last frame"},
       {"--assets-dir DIR",
        "read the game's data from DIR (else ../share/glyphfall beside the program, else the "

@@ -11,7 +11,10 @@
 
 struct WindowConfig {
   std::string title = "Glyphfall";
-  int width = 540, height = 960;  // window pixels; the scene is 1080 x 1920
+  int width = 540, height = 960;  // window pixels
+  // Scene units: the 1080 x 1920 scene and under it the banner's strip of the
+  // ad-supported edition, letterboxed into the window as one.
+  int display_height = 1920;
 };
 
 struct FrameHooks {
@@ -31,7 +34,8 @@ bool window_available(std::string* why);
 int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
                InputQueue& input, const FrameHooks& hooks);
 
-// A canvas that draws into an offscreen 1080 x 1920 image (no display
-// needed), and writing what it holds as PNG.
-std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites);
+// A canvas that draws into an offscreen 1080 x `display_height` image (no
+// display needed), and writing what it holds as PNG.
+std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
+                                              int display_height = 1920);
 bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error);
