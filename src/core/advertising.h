@@ -21,8 +21,8 @@ std::string edition_of(const GameConfig& config);
 // scene and, in the ad-supported edition, a strip under it as tall as the
 // house banner, so the banner covers none of the scene.
 void size_display(Game& game);
-// Sets the edition (`ads`); in the ad-supported edition sets up the service, places the banner and
-// starts the connectivity watch.
+// Sets the edition (`ads`); in the ad-supported edition sets up the service,
+// places the banner and starts the connectivity watch.
 void advertising_setup(global_controller& controller);
 bool interstitial_ready(Game& game);
 void remove_banner(Game& game);
