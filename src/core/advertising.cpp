@@ -18,9 +18,20 @@ void place_banner(Game& game) {
 constexpr int poll_frames = 15;  // half a second
 }  // namespace
 
+std::string edition_of(const GameConfig& config) {
+  return config.edition.empty() ? GLYPHFALL_EDITION : config.edition;
+}
+
+void size_display(Game& game) {
+  DeviceInfo& device = game.plat.device;
+  if (device.display_height != 0) return;
+  device.display_height = scene_height;
+  if (edition_of(game.config) == "ads") device.display_height += game.plat.adverts->strip_height();
+}
+
 void advertising_setup(global_controller& c) {
   Game& game = c.game();
-  game.ads = game.config.edition.empty() ? GLYPHFALL_EDITION : game.config.edition;
+  game.ads = edition_of(game.config);
   trace_call(game, "advertising_setup");
   if (game.ads != "ads") return;
   game.ad_banner_id = GLYPHFALL_AD_BANNER_UNIT;

@@ -9,12 +9,20 @@
 
 class Game;
 class global_controller;
+struct GameConfig;
 
 constexpr const char* advert_scene = "room_advertisement";
+// The scene's height; the display may have the banner's strip under it.
+constexpr int scene_height = 1920;
 
-// Sets the edition (`ads`): the run's own (--edition), else the build setting;
-// in the ad-supported edition sets up the service, places the banner and
-// starts the connectivity watch.
+// The edition of a run: its own (--edition), else the build setting.
+std::string edition_of(const GameConfig& config);
+// A display the device left to the game (height 0) is the desktop's own: the
+// scene and, in the ad-supported edition, a strip under it as tall as the
+// house banner, so the banner covers none of the scene.
+void size_display(Game& game);
+// Sets the edition (`ads`); in the ad-supported edition sets up the service,
+// places the banner and starts the connectivity watch.
 void advertising_setup(global_controller& controller);
 bool interstitial_ready(Game& game);
 void remove_banner(Game& game);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/advertising.h"
 #include "core/palette.h"
 #include "platform/audio/recording_audio.h"
 #include "platform/gfx/recording_canvas.h"
@@ -27,6 +28,7 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
   plat.audio = std::make_unique<RecordingAudio>(plat.asset("sounds"));
   plat.adverts = std::make_unique<AdvertisingService>(
       plat.sprites, [this] { return std::string(language == 1 ? "no" : "en"); });
+  size_display(*this);
   rt.on_frame_services = [this] {
     plat.audio->frame_passed();
     plat.clock->frame_passed();
@@ -81,7 +83,11 @@ void run_start_up(Game& g) {
 void Game::draw_scene(Canvas& canvas) {
   apply_palette(*this, canvas);
   rt.draw(canvas);
-  plat.adverts->draw(canvas);
+  // Whatever lies below the scene (the rest of a list, say) stays out of the banner's strip.
+  if (plat.device.display_height > scene_height)
+    canvas.rect(0, scene_height, plat.device.display_width, plat.device.display_height,
+                colors::black, 1, false);
+  plat.adverts->draw(canvas, plat.device.display_width, plat.device.display_height);
 }
 
 void Game::draw(Canvas& canvas) {

@@ -88,7 +88,8 @@ bool load_script(const CommandLine& cl, InputScript* script) {
 bool write_outputs(const CommandLine& cl, Game& game) {
   bool ok = true;
   if (!cl.screenshot.empty()) {
-    auto shot = make_offscreen_canvas(game.plat.fonts, game.plat.sprites);
+    auto shot =
+        make_offscreen_canvas(game.plat.fonts, game.plat.sprites, game.plat.device.display_height);
     std::string error;
     game.draw(*shot);
     if (!save_offscreen_png(*shot, cl.screenshot, &error)) {
@@ -253,6 +254,8 @@ int run_windowed(const CommandLine& cl) {
   WindowConfig wc;
   wc.settings = &game.plat.files;
   wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
+  wc.display_height = game.plat.device.display_height;
+  wc.height = wc.display_height / 2;  // half size, as the width
   int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc == 0 && !write_outputs(cl, game)) rc = 1;
   game.end();

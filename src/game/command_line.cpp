@@ -128,7 +128,9 @@ const std::vector<HelpEntry>& option_help() {
        "end, f11, and back; shift+tab, alt+return) or 'FRAME text STRING' (typed text in UTF-8, "
        "as 'text ø'); '#' starts a comment; FRAME runs 0-1000000000000, X and Y -1000000 to "
        "1000000"},
-      {"--screenshot FILE.png", "write the last frame as a 1080 x 1920 PNG"},
+      {"--screenshot FILE.png",
+       "write the last frame as a 1080 x 1920 PNG (taller by the banner's strip with --edition "
+       "ads)"},
       {"--dump-state FILE", "write the game state as JSON after the last frame"},
       {"--assets-dir DIR",
        "read the game's data from DIR (else ../share/glyphfall beside the program, else the "

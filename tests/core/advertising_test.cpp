@@ -1,5 +1,6 @@
 // The advertising set-up: the ad-supported edition shows its banner at the
-// bottom centre of the display from the start; the ad-free edition none.
+// bottom centre of the display (in its strip under the scene) from the start;
+// the ad-free edition none.
 
 #include "core/advertising.h"
 
@@ -28,7 +29,7 @@ TEST(AdvertisingSetup, OnlyTheAdSupportedEditionShowsTheBannerAtTheBottomCentre)
     auto b = banners(kit);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].x, (1080 - 960) / 2);
-    EXPECT_EQ(b[0].y, 1920 - 150);
+    EXPECT_EQ(b[0].y, 1920) << "in its strip under the scene";
     kit.game().end();
     EXPECT_FALSE(kit.game().plat.adverts->banner_shown()) << "the game's end takes it away";
   }
@@ -65,7 +66,7 @@ TEST(AdvertisingSetup, TheBannerIsInThePlayersLanguage) {
   auto b = banners(kit);
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(b[0].name, "spr_house_banner_no");
-  EXPECT_EQ(b[0].y, 1920 - 150);
+  EXPECT_EQ(b[0].y, 1920);
 
   kit.game().language = 0;
   update_language(kit.game(), "en-GB");

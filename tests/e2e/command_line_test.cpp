@@ -108,6 +108,30 @@ TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
   EXPECT_GT(png->size(), 20000u) << "a blank frame compresses to almost nothing";
 }
 
+// The ad-supported edition's screenshot shows the banner's strip under the
+// scene; the ad-free one is the scene alone.
+TEST_F(CommandLineTest, EachEditionsScreenshotIsItsDisplay) {
+  SpriteSheet sheet;
+  std::string error;
+  ASSERT_TRUE(sheet.load(Kit::assets_dir() + "/sprites", &error)) << error;
+  const int strip = sheet.find("spr_house_banner_en")->height;
+  for (auto [edition, height] : {std::pair{"noads", 1920}, std::pair{"ads", 1920 + strip}}) {
+    Result r = run(std::string("--headless --frames 5 --edition ") + edition + " --screenshot " +
+                   file("out.png"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto png = read_whole_file(file("out.png"));
+    ASSERT_TRUE(png && png->size() > 24);
+    auto be32 = [&](size_t at) {
+      auto b = [&](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>((*png)[i]));
+      };
+      return b(at) << 24 | b(at + 1) << 16 | b(at + 2) << 8 | b(at + 3);
+    };
+    EXPECT_EQ(be32(16), 1080u) << edition;
+    EXPECT_EQ(be32(20), static_cast<uint32_t>(height)) << edition;
+  }
+}
+
 TEST_F(CommandLineTest, ADumpOfATextWithBadBytesIsStillJson) {
   // The game's assets, with an English text that is not valid UTF-8.
   namespace fs = std::filesystem;

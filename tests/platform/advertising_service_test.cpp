@@ -112,13 +112,13 @@ TEST(HouseAdverts, ImagesThatWillNotLoadLeaveNoAdvertAndOneLogLine) {
     ads.add_banner("house-banner", 1);
     ads.load_interstitial();
     for (int i = 0; i < 200; ++i) {
-      ads.draw(kit.canvas());
+      ads.draw(kit.canvas(), 1080, 1920);
       EXPECT_FALSE(ads.interstitial_ready());
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ads.show_interstitial();
     kit.canvas().clear();
-    ads.draw(kit.canvas());
+    ads.draw(kit.canvas(), 1080, 1920);
     EXPECT_TRUE(kit.canvas().calls().empty());
     EXPECT_FALSE(ads.banner_shown());
     EXPECT_FALSE(ads.interstitial_shown());

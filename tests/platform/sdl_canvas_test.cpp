@@ -487,4 +487,50 @@ TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
   }
 }
 
+// With the banner's strip under the scene the window shows both, the scene on
+// top: a click in the strip lands below the scene.
+TEST(WindowHost, LetterboxesTheSceneWithTheStripUnderIt) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  const std::string before = was ? was : "";
+#if defined(__SANITIZE_ADDRESS__)
+  setenv("SDL_VIDEODRIVER", "dummy", 1);  // Mesa leaks at exit
+#else
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+#endif
+  struct Restore {
+    bool had;
+    std::string before;
+    ~Restore() { had ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
+  } restore{was != nullptr, before};
+  std::string why;
+  ASSERT_TRUE(window_available(&why)) << why;
+  FontLibrary fonts;
+  SpriteSheet sheet;
+  InputQueue input;
+  int frame = 0;
+  FrameHooks hooks;
+  hooks.step = [&] {
+    if (++frame != 2) return;
+    for (int y : {480, 1000}) {  // the scene's middle; the strip
+      SDL_Event e{};
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = 270, e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+  };
+  hooks.finished = [&] { return frame > 4; };
+  WindowConfig config;
+  config.display_height = 2070;
+  config.height = 1035;
+  ASSERT_EQ(run_window(config, fonts, sheet, input, hooks), 0);
+  std::vector<RawInput> got;
+  for (const RawInput& e : input.take())
+    if (e.kind == RawInputKind::pointer_down) got.push_back(e);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NEAR(got[0].x, 540, 1);
+  EXPECT_NEAR(got[0].y, 960, 1);
+  EXPECT_NEAR(got[1].y, 2000, 1);
+}
+
 }  // namespace

@@ -11,7 +11,9 @@ struct DeviceInfo {
   // Set when the app goes to the background (focus lost, minimised); the
   // game clears it at the end of each frame, so a frame sees it once.
   bool paused_since_last_frame = false;
-  int display_width = 1080, display_height = 1920;
+  // Scene units. A height of 0 is the desktop's own display, set as the game
+  // starts: the scene and, in the ad-supported edition, the banner's strip.
+  int display_width = 1080, display_height = 0;
 };
 
 // The preferred language of the desktop session (from SDL), or "en".

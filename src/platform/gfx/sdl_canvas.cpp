@@ -29,11 +29,12 @@ void start_image_loading() {
 
 }  // namespace
 
-std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const SpriteSheet& sprites) {
-  std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites));
+std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const SpriteSheet& sprites,
+                                                int height) {
+  std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites, height));
   start_image_loading();
   // ARGB8888 is a format SDL's fast blitters cover for tinted, blended copies.
-  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, scene_w, scene_h, 32, SDL_PIXELFORMAT_ARGB8888);
+  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, scene_w, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!c->surface_) {
     c->error_ = std::string("cannot make the offscreen image: ") + SDL_GetError();
     return c;
@@ -50,8 +51,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const Sprite
 }
 
 std::unique_ptr<SdlCanvas> SdlCanvas::on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,
-                                                  SDL_Renderer* renderer) {
-  std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites));
+                                                  SDL_Renderer* renderer, int height) {
+  std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites, height));
   start_image_loading();
   c->renderer_ = renderer;
   c->reset_textures();
@@ -76,7 +77,7 @@ void SdlCanvas::reset_textures() {
   if (surface_ || !renderer_) return;
   if (target_) SDL_DestroyTexture(target_);
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              scene_w, scene_h);
+                              scene_w, height_);
   if (!target_) {
     error_ = std::string("cannot make the scene texture: ") + SDL_GetError();
     return;

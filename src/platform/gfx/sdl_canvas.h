@@ -1,7 +1,8 @@
 #pragma once
-// The canvas that really draws: an SDL renderer paints the 1080 x 1920 scene
-// either into a target texture of a window's renderer or into an image in
-// memory (no display needed).
+// The canvas that really draws: an SDL renderer paints the display (the
+// 1080 x 1920 scene at its top, and under it the banner's strip of the
+// ad-supported edition) either into a target texture of a window's renderer
+// or into an image in memory (no display needed).
 
 #include <SDL.h>
 
@@ -18,11 +19,12 @@ class SdlCanvas : public Canvas {
  public:
   static constexpr int scene_w = 1080, scene_h = 1920;
 
-  // Draws into its own 32-bit image through a software renderer.
-  static std::unique_ptr<SdlCanvas> offscreen(FontLibrary& fonts, const SpriteSheet& sprites);
-  // Draws into a scene-sized target texture of `renderer`, which must outlive the canvas.
+  // Draws into its own 32-bit image, scene_w x `height`, through a software renderer.
+  static std::unique_ptr<SdlCanvas> offscreen(FontLibrary& fonts, const SpriteSheet& sprites,
+                                              int height = scene_h);
+  // Draws into a scene_w x `height` target texture of `renderer`, which must outlive the canvas.
   static std::unique_ptr<SdlCanvas> on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,
-                                                SDL_Renderer* renderer);
+                                                SDL_Renderer* renderer, int height = scene_h);
   ~SdlCanvas() override;
 
   // False when the renderer or the image could not be made; drawing then does nothing.
@@ -59,7 +61,8 @@ class SdlCanvas : public Canvas {
     std::vector<TextLine> lines;
   };
 
-  SdlCanvas(FontLibrary& fonts, const SpriteSheet& sprites) : Canvas(fonts, sprites) {}
+  SdlCanvas(FontLibrary& fonts, const SpriteSheet& sprites, int height)
+      : Canvas(fonts, sprites), height_(height) {}
   SDL_Texture* sprite_texture(const SpriteInfo& info, int frame);
   const TextBlock* text_block(FontId font, std::string_view utf8, double wrap);
   void draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
@@ -68,6 +71,7 @@ class SdlCanvas : public Canvas {
   SDL_BlendMode sdl_blend() const;
   void free_text_cache();
 
+  int height_;  // of the display drawn into
   SDL_Renderer* renderer_ = nullptr;
   bool owns_renderer_ = false;
   SDL_Surface* surface_ = nullptr;  // offscreen only

@@ -53,8 +53,13 @@ struct WindowSession {
 // Turns SDL events into scene input, pause changes and the quit request.
 class EventPump {
  public:
-  EventPump(SDL_Window* window, SdlCanvas& canvas, InputQueue& input, const FrameHooks& hooks)
-      : window_(window), canvas_(canvas), input_(input), hooks_(hooks) {}
+  EventPump(SDL_Window* window, SdlCanvas& canvas, InputQueue& input, const FrameHooks& hooks,
+            int display_height)
+      : window_(window),
+        canvas_(canvas),
+        input_(input),
+        hooks_(hooks),
+        display_height_(display_height) {}
 
   void poll() {
     SDL_Event e;
@@ -214,7 +219,7 @@ class EventPump {
   // Mouse positions are window coordinates, so they map through the window's letterbox.
   Letterbox window_box(int* w, int* h) const {
     SDL_GetWindowSize(window_, w, h);
-    return Letterbox::fit(*w, *h);
+    return Letterbox::fit(*w, *h, display_height_);
   }
 
   void mouse(RawInputKind kind, int wx, int wy) {
@@ -279,6 +284,7 @@ class EventPump {
   SdlCanvas& canvas_;
   InputQueue& input_;
   const FrameHooks& hooks_;
+  int display_height_;
   bool quit_seen_ = false;
   bool paused_ = false;
   bool finger_down_ = false;
@@ -287,16 +293,17 @@ class EventPump {
   SDL_FingerID finger_ = 0;
 };
 
-// Copies the finished scene into the window, scaled to fit with black bars.
-void present(SDL_Renderer* renderer, SDL_Texture* scene) {
+// Copies the finished display (the scene and any strip under it) into the
+// window, scaled to fit with black bars.
+void present(SDL_Renderer* renderer, SDL_Texture* scene, int display_height) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer, &ow, &oh);
-  const Letterbox box = Letterbox::fit(ow, oh);
+  const Letterbox box = Letterbox::fit(ow, oh, display_height);
   const SDL_FRect dst{static_cast<float>(box.offset_x), static_cast<float>(box.offset_y),
                       static_cast<float>(Letterbox::scene_w * box.scale),
-                      static_cast<float>(Letterbox::scene_h * box.scale)};
+                      static_cast<float>(display_height * box.scale)};
   SDL_RenderCopyF(renderer, scene, nullptr, &dst);
   SDL_RenderPresent(renderer);
 }
@@ -375,13 +382,13 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
       SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) return fail("cannot make a renderer");
-  s.canvas = SdlCanvas::on_renderer(fonts, sprites, s.renderer);
+  s.canvas = SdlCanvas::on_renderer(fonts, sprites, s.renderer, config.display_height);
   if (!s.canvas->ok()) {
     std::fprintf(stderr, "glyphfall: %s\n", s.canvas->error().c_str());
     return 1;
   }
 
-  EventPump pump(s.window, *s.canvas, input, hooks);
+  EventPump pump(s.window, *s.canvas, input, hooks, config.display_height);
   if (kept) pump.keep_windowed(*kept);
   auto done = [&] { return hooks.finished ? hooks.finished() : pump.quit_seen(); };
   Uint64 clock_start = SDL_GetTicks64();
@@ -393,7 +400,7 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
     s.canvas->begin_frame();
     if (hooks.draw) hooks.draw(*s.canvas);
     s.canvas->end_frame();
-    present(s.renderer, s.canvas->target());
+    present(s.renderer, s.canvas->target(), config.display_height);
     if (hooks.presented) hooks.presented();
 
     // Frame n is due n/30 s after the clock started, so rounding never drifts.
@@ -416,8 +423,9 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   return 0;
 }
 
-std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites) {
-  auto canvas = SdlCanvas::offscreen(fonts, sprites);
+std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
+                                              int display_height) {
+  auto canvas = SdlCanvas::offscreen(fonts, sprites, display_height);
   if (!canvas->ok()) std::fprintf(stderr, "glyphfall: %s\n", canvas->error().c_str());
   return canvas;
 }

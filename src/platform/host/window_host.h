@@ -18,6 +18,9 @@ struct WindowConfig {
   // none: the window opens centred and nothing is written.
   const FileArea* settings = nullptr;
   std::string icon_png;  // the window's icon; empty: the system's own
+  // Scene units: the 1080 x 1920 scene and under it the banner's strip of the
+  // ad-supported edition, letterboxed into the window as one.
+  int display_height = 1920;
 };
 
 struct FrameHooks {
@@ -39,7 +42,8 @@ bool window_available(std::string* why);
 int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
                InputQueue& input, const FrameHooks& hooks);
 
-// A canvas that draws into an offscreen 1080 x 1920 image (no display
-// needed), and writing what it holds as PNG.
-std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites);
+// A canvas that draws into an offscreen 1080 x `display_height` image (no
+// display needed), and writing what it holds as PNG.
+std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
+                                              int display_height = 1920);
 bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -31,7 +32,10 @@ AdvertisingService::~AdvertisingService() {
 }
 
 std::string AdvertisingService::sprite_for(const char* kind) const {
-  return std::string("spr_house_") + kind + (language_() == "no" ? "_no" : "_en");
+  return sprite_for(kind, language_());
+}
+std::string AdvertisingService::sprite_for(const char* kind, const std::string& language) {
+  return std::string("spr_house_") + kind + (language == "no" ? "_no" : "_en");
 }
 
 void AdvertisingService::initialise(const std::string& interstitial_unit) {
@@ -59,6 +63,14 @@ int AdvertisingService::banner_width() const {
 int AdvertisingService::banner_height() const {
   const SpriteInfo* info = banner_.empty() ? nullptr : sprites_.find(banner_);
   return info ? info->height : 0;
+}
+
+int AdvertisingService::strip_height() const {
+  int h = 0;
+  for (const char* language : {"en", "no"})
+    if (const SpriteInfo* info = sprites_.find(sprite_for("banner", language)))
+      h = std::max(h, info->height);
+  return h;
 }
 
 void AdvertisingService::move_banner(int x, int y) {
@@ -105,11 +117,14 @@ void AdvertisingService::show_interstitial() {
   shown_frames_ = interstitial_frames;
 }
 
-void AdvertisingService::draw(Canvas& canvas) {
+void AdvertisingService::draw(Canvas& canvas, int display_width, int display_height) {
   if (loading_.valid()) ++frames_since_load_;
   if (!banner_.empty()) canvas.sprite(banner_, 0, banner_x_, banner_y_, SpriteStyle{});
   if (shown_frames_ > 0) {
-    canvas.sprite(showing_, 0, 0, 0, SpriteStyle{});
+    const SpriteInfo* info = sprites_.find(showing_);
+    const int w = info ? info->width : display_width, h = info ? info->height : display_height;
+    canvas.rect(0, 0, display_width, display_height, colors::black, 1, false);
+    canvas.sprite(showing_, 0, (display_width - w) / 2, (display_height - h) / 2, SpriteStyle{});
     --shown_frames_;
   }
 }

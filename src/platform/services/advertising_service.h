@@ -26,6 +26,8 @@ class AdvertisingService {
   void add_banner(const std::string& unit, int size_kind);
   int banner_width() const;
   int banner_height() const;
+  // The height the house banner needs in any language; 0 without one.
+  int strip_height() const;
   void move_banner(int x, int y);
   void remove_banner();
   bool interstitial_ready();
@@ -33,9 +35,9 @@ class AdvertisingService {
   void load_interstitial();
   void show_interstitial();
 
-  // Once a frame, above the scene: the banner, and the interstitial while
-  // it is shown.
-  void draw(Canvas& canvas);
+  // Once a frame, above the scene: the banner, and the interstitial while it
+  // is shown, covering the whole display (the banner too), centred on black.
+  void draw(Canvas& canvas, int display_width, int display_height);
 
   bool banner_shown() const { return !banner_.empty(); }
   bool interstitial_shown() const { return shown_frames_ > 0; }
@@ -43,7 +45,8 @@ class AdvertisingService {
   static constexpr int interstitial_frames = 60;  // two seconds at 30 frames per second
 
  private:
-  std::string sprite_for(const char* kind) const;
+  std::string sprite_for(const char* kind) const;  // in the player's language
+  static std::string sprite_for(const char* kind, const std::string& language);
 
   const SpriteSheet& sprites_;
   std::function<std::string()> language_;
