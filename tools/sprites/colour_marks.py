@@ -6,11 +6,11 @@ import math
 
 from PIL import Image
 
-from sprites.common import (CB_LIGHT, CB_STRONG, SKULL, Sprite, rounded_panel, shade, smooth,
-                            soft_shadow)
-from sprites.modes import junior_glyph
+from sprites.common import CB_LIGHT, CB_STRONG, Sprite, smooth, soft_shadow
+from sprites.level import button_face
+from sprites.modes import junior_face, junior_glyph
 from sprites.shapes import glossy_face, picture
-from sprites.tiles import GLYPHS, glyph
+from sprites.tiles import GLYPHS, glyph, tile_face
 
 # One shape per colour: purple circle, yellow triangle, blue square, orange
 # diamond, green cross.
@@ -54,31 +54,13 @@ def colour_mark(img, colour, cx, cy, r):
 
 
 def tile_face_cb(img, frame):
-    if frame < 5:
-        base, light = CB_STRONG[frame], CB_LIGHT[frame]
-        rounded_panel(img, (4, 4, 116, 116), 22, shade(light, 1.25), shade(base, 0.9),
-                      border=shade(base, 0.6), border_width=4)
-    else:
-        rounded_panel(img, (4, 4, 116, 116), 22, shade(SKULL, 1.5), SKULL,
-                      border=shade(SKULL, 0.6), border_width=4)
-
-    def shine(d, s):
-        d.rounded_rectangle([14 * s, 10 * s, 106 * s, 40 * s], radius=14 * s,
-                            fill=(255, 255, 255, 46))
-    smooth(img, shine)
+    tile_face(img, frame, CB_STRONG, CB_LIGHT)
     if frame < 5:
         colour_mark(img, frame, *TILE_MARK)
 
 
 def junior_face_cb(img, frame):
-    base, light = CB_STRONG[frame], CB_LIGHT[frame]
-    rounded_panel(img, (5, 5, 163, 163), 31, shade(light, 1.25), shade(base, 0.9),
-                  border=shade(base, 0.6), border_width=6)
-
-    def shine(d, s):
-        d.rounded_rectangle([20 * s, 14 * s, 148 * s, 56 * s], radius=20 * s,
-                            fill=(255, 255, 255, 46))
-    smooth(img, shine)
+    junior_face(img, frame, CB_STRONG, CB_LIGHT)
     colour_mark(img, frame, *JUNIOR_MARK)
 
 
@@ -89,12 +71,9 @@ def colour_swatch_cb(img, frame):
 
 
 def button_face_cb(img, frame):
-    # The round theme button, as tools/sprites/level.py draws it, in this
-    # palette; it carries icons, not a tile's colour, so it takes no mark.
-    glossy_face(img, (4, 3, 116, 115), 40, CB_STRONG[frame], CB_LIGHT[frame], border_width=5)
-    picture(img, lambda pen: pen.rrect(10.5, 9.5, 89.5, 88.5, 28, outline=(255, 255, 255, 120),
-                                       width=2.2), shadow=False)
-    soft_shadow(img, radius=2, offset=(0, 3), opacity=80)
+    # The round theme button in this palette; it carries icons, not a
+    # tile's colour, so it takes no mark.
+    button_face(img, frame, CB_STRONG, CB_LIGHT)
 
 
 def power_face_cb(img, frame):

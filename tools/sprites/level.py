@@ -29,10 +29,10 @@ LEVEL_TYPES = [
 CHECK_GREEN = (46, 184, 92)
 
 
-def button_face(img, frame):
+def button_face(img, frame, strong=STRONG, lights=LIGHT):
     # Rounder than a letter tile and ringed by a light bezel, so a button
     # never passes for a tile of the same colour.
-    glossy_face(img, (4, 3, 116, 115), 40, STRONG[frame], LIGHT[frame], border_width=5)
+    glossy_face(img, (4, 3, 116, 115), 40, strong[frame], lights[frame], border_width=5)
     picture(img, lambda pen: pen.rrect(10.5, 9.5, 89.5, 88.5, 28, outline=(255, 255, 255, 120),
                                        width=2.2), shadow=False)
     soft_shadow(img, radius=2, offset=(0, 3), opacity=80)

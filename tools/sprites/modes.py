@@ -10,9 +10,9 @@ DARK = (40, 40, 48, 255)
 COIN = (240, 190, 40)
 
 
-def junior_face(img, frame):
+def junior_face(img, frame, strong=STRONG, lights=LIGHT):
     # The same look as the board's tiles, at 168 px.
-    base, light = STRONG[frame], LIGHT[frame]
+    base, light = strong[frame], lights[frame]
     rounded_panel(img, (5, 5, 163, 163), 31, shade(light, 1.25), shade(base, 0.9),
                   border=shade(base, 0.6), border_width=6)
 

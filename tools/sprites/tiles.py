@@ -7,9 +7,9 @@ from sprites.common import LIGHT, SKULL, STRONG, Sprite, centred_text, rounded_p
 GLYPHS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + ["Æ", "Ø", "Å"]
 
 
-def tile_face(img, frame):
+def tile_face(img, frame, strong=STRONG, lights=LIGHT):
     if frame < 5:
-        base, light = STRONG[frame], LIGHT[frame]
+        base, light = strong[frame], lights[frame]
         rounded_panel(img, (4, 4, 116, 116), 22, shade(light, 1.25), shade(base, 0.9),
                       border=shade(base, 0.6), border_width=4)
     else:
