@@ -14,24 +14,13 @@
 #include <fstream>
 #include <thread>
 
+#include "kit/local_web.h"
 #include "platform/files/default_dir.h"
 
 namespace {
 constexpr const char* apache = "/usr/sbin/apache2";
 constexpr const char* htpasswd = "/usr/bin/htpasswd";
 constexpr const char* modules = "/usr/lib/apache2/modules";
-
-int free_port() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return ntohs(a.sin_port);
-}
 
 bool answers(int port) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -64,8 +64,8 @@ class SilentHost {
   int port_ = 0;
 };
 
-// A local address where nothing listens: a port taken and given back.
-inline std::string closed_address() {
+// A loopback port nothing listens on now: one the system hands out, given back.
+inline int free_port() {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -74,8 +74,11 @@ inline std::string closed_address() {
   bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
   getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
   close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  return ntohs(a.sin_port);
 }
+
+// A local address where nothing listens.
+inline std::string closed_address() { return "http://127.0.0.1:" + std::to_string(free_port()); }
 
 // The marker the time page carries; the game's date check looks for it.
 inline const std::string time_page_marker = "51ea29.4e4185.28571f.2d99db.80265.1bb85e.1c3b23";
