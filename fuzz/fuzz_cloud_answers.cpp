@@ -19,7 +19,7 @@
 #include "persistence/online_panel.h"
 #include "persistence/save.h"
 #include "persistence/save_map.h"
-#include "raw_server.h"
+#include "kit/raw_server.h"
 
 namespace {
 // Where the panel's controls stand.

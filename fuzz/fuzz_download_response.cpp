@@ -10,7 +10,7 @@
 #include "fuzz_game.h"
 #include "localisation/dictionary_download.h"
 #include "localisation/word_file.h"
-#include "raw_server.h"
+#include "kit/raw_server.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static RawServer server;

@@ -16,7 +16,7 @@
 #include "persistence/save_map.h"
 #include "platform/files/map_text.h"
 #include "platform/host/window_settings.h"
-#include "raw_server.h"
+#include "kit/raw_server.h"
 
 namespace {
 namespace fs = std::filesystem;

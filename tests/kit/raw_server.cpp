@@ -1,4 +1,4 @@
-#include "raw_server.h"
+#include "kit/raw_server.h"
 
 #include <netinet/in.h>
 #include <strings.h>

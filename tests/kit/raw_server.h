@@ -1,14 +1,14 @@
 #pragma once
-// An HTTP server on 127.0.0.1 that sends back raw bytes, for the targets
-// whose input is a server's answer. A thread of its own answers each
-// connection in turn with the next answer of the round (the last one again
-// once they run out) and closes it, so the game's pumps never wait on it.
+// An HTTP server on 127.0.0.1 that sends back raw bytes, for the tests and
+// fuzz targets whose server answers what no well-behaved one would. A thread of its own answers
+// each connection in turn with the next answer of the round (the last one again once they run out)
+// and closes it, so the game's pumps never wait on it.
 
 #include <mutex>
 #include <string>
 #include <vector>
 
-// A target whose input holds several answers splits them here; "{origin}"
+// A fuzz input that holds several answers splits them here; "{origin}"
 // in an answer stands for the server's own address (a Location to itself).
 inline const std::string answer_separator = "\n--next answer--\n";
 
