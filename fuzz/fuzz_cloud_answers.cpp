@@ -1,12 +1,12 @@
 // The cloud copy's WebDAV server: the input is what the server sends back
-// to each request in turn (status line, headers, body; raw_server.h says
-// how they are split), served from 127.0.0.1 to the game's real transfers. Each
-// round signs in (PROPFIND, MKCOL for a missing folder), opens the online
-// panel, which syncs (GET), takes the copy through the panel's download
-// buttons and then sends this device's up (PUT naming the version seen).
-// A copy the panel refuses leaves the device as it was; one it takes saves
-// and loads back the same; every request the game sends has whole header
-// lines and an upload names the version it replaces.
+// to each request in turn (status line, headers, body; kit/raw_server.h
+// says how they are split), served from 127.0.0.1 to the game's real
+// transfers. Each round signs in (PROPFIND, MKCOL for a missing folder),
+// opens the online panel, which syncs (GET), takes the copy through the
+// panel's download buttons and then sends this device's up (PUT naming the
+// version seen). A copy the panel refuses leaves the device as it was; one
+// it takes saves and loads back the same; every request the game sends has
+// whole header lines and an upload names the version it replaces.
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,9 @@
 #pragma once
 // An HTTP server on 127.0.0.1 that sends back raw bytes, for the tests and
-// fuzz targets whose server answers what no well-behaved one would. A thread of its own answers
-// each connection in turn with the next answer of the round (the last one again once they run out)
-// and closes it, so the game's pumps never wait on it.
+// fuzz targets whose server answers what no well-behaved one would. A
+// thread of its own answers each connection in turn with the next answer
+// of the round (the last one again once they run out) and closes it, so
+// the game's pumps never wait on it.
 
 #include <mutex>
 #include <string>
