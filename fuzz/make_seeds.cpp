@@ -15,6 +15,8 @@
 #include "persistence/save.h"
 #include "persistence/save_map.h"
 #include "platform/files/map_text.h"
+#include "platform/host/window_settings.h"
+#include "kit/raw_server.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -35,6 +37,24 @@ void seed(const std::string& dir, const std::string& target, const std::string& 
 std::string http(const std::string& status, const std::string& headers, const std::string& body) {
   return "HTTP/1.1 " + status + "\r\n" + headers +
          "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// A 200 answer whose body comes in the chunks given.
+std::string chunked(const std::string& headers, std::initializer_list<std::string> chunks) {
+  std::string a = "HTTP/1.1 200 OK\r\n" + headers + "Transfer-Encoding: chunked\r\n\r\n";
+  char size[20];
+  for (const std::string& c : chunks) {
+    std::snprintf(size, sizeof size, "%zx\r\n", c.size());
+    a += size + c + "\r\n";
+  }
+  return a + "0\r\n\r\n";
+}
+
+// One input of a target that takes several answers.
+std::string answers(std::initializer_list<std::string> each) {
+  std::string joined;
+  for (const std::string& a : each) joined += (joined.empty() ? "" : answer_separator) + a;
+  return joined;
 }
 
 // The date 58 characters after the start of the marker, as the time
@@ -95,6 +115,43 @@ int main(int argc, char** argv) {
   seed(dir, "fuzz_download_response", "not_found", http("404 Not Found", "", "no such file"));
   seed(dir, "fuzz_download_response", "chunked",
        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nPK\x03\x04x\r\n0\r\n\r\n");
+  // The cloud copy's server: sign-in, the panel's sync, the sync after a
+  // download, the upload and the sync after it.
+  const std::string folder = http("207 Multi-Status", "Content-Type: application/xml\r\n",
+                                  "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">"
+                                  "<d:response><d:href>/dav/glyphfall/</d:href></d:response>"
+                                  "</d:multistatus>");
+  const std::string copy = http("200 OK", "ETag: \"1a-5f3\"\r\n", every);
+  const std::string none = http("404 Not Found", "", "");
+  seed(dir, "fuzz_cloud_answers", "copy_taken",
+       answers({folder, copy, copy, http("204 No Content", "ETag: W/\"2b-5f4\"\r\n", ""), copy}));
+  seed(dir, "fuzz_cloud_answers", "new_folder_no_copy",
+       answers({none, http("201 Created", "", ""), none, none, http("201 Created", "", ""), copy}));
+  seed(dir, "fuzz_cloud_answers", "not_a_save_then_conflict",
+       answers({folder, http("200 OK", "ETag: \"7\"\r\n", "not a save at all"),
+                http("200 OK", "ETag: \"7\"\r\n", "[1, 2, 3]"),
+                http("412 Precondition Failed", "", "")}));
+  seed(
+      dir, "fuzz_cloud_answers", "redirected",
+      answers({folder,
+               http("301 Moved Permanently", "Location: {origin}/dav/glyphfall/moved.json\r\n", ""),
+               http("200 OK", "ETag: \"m\"\r\n", R"({"Cash": 1200, "TrophyPoints": 9})"),
+               http("302 Found", "Location: http://example.invalid/elsewhere\r\n", ""),
+               http("307 Temporary Redirect", "Location: /dav/glyphfall/cloud-copy.json\r\n", ""),
+               http("200 OK", "", "")}));
+  seed(dir, "fuzz_cloud_answers", "refused",
+       http("401 Unauthorized", "WWW-Authenticate: Basic realm=\"dav\"\r\n", ""));
+  seed(dir, "fuzz_cloud_answers", "chunked_out_of_range",
+       answers({folder,
+                chunked("ETag: \"c\"\r\n",
+                        {R"({"Cash":1e300,"Trophy_3":99,"Ti)", R"(ckets":-5,"Language":1})"}),
+                "HTTP/1.1 100 Continue\r\n\r\n" + copy}));
+
+  seed(dir, "fuzz_window_settings", "kept",
+       format_window_settings(WindowPlacement{-40, 200, 720, 1280, true}));
+  seed(dir, "fuzz_window_settings", "crlf",
+       "[window]\r\nx=0\r\ny=0\r\nwidth=540\r\nheight=960\r\nfullscreen=0\r\n");
+  seed(dir, "fuzz_window_settings", "damaged", "[window]\nx=1\ny=2\nwidth=600\n");
   std::printf("make_seeds: wrote the seeds into %s\n", dir.c_str());
   return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "kit/local_dav.h"
 #include "kit/local_web.h"
+#include "kit/raw_server.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
@@ -263,6 +264,40 @@ TEST(ServiceRequest, RedirectsStayOnTheirOriginAndBodiesHaveACap) {
   EXPECT_EQ(ask(endless.address() + "/copy").failure, download_failure_too_large);
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log.find(password), std::string::npos) << log;
+}
+
+// An ETag with a control character counts as none: the upload after it
+// names no version (If-None-Match) and never carries the server's bytes
+// into a header line of its own.
+TEST(ServiceRequest, AnETagWithAControlCharacterIsNone) {
+  RawServer server;
+  auto answer = [](const std::string& status, const std::string& etag) {
+    return "HTTP/1.1 " + status + "\r\n" + (etag.empty() ? "" : "ETag: " + etag + "\r\n") +
+           "Content-Length: 2\r\nConnection: close\r\n\r\n{}";
+  };
+  const std::string injected = "\"a\rX-Injected: 1\"";
+  struct Case {
+    std::string etag;
+    bool kept;
+  };
+  for (const Case& c : {Case{"\"v1\"", true}, Case{"W/\"v 2\"", true}, Case{injected, false},
+                        Case{std::string("\"a\0b\"", 5), false}, Case{"\"a\x01\"", false},
+                        Case{"\"a\x7f\"", false}}) {
+    server.set_answers({answer("200 OK", c.etag)});
+    EXPECT_EQ(ask(server.origin() + "/copy").etag, c.kept ? c.etag : "") << c.etag;
+  }
+
+  Device d;
+  server.set_answers(
+      {answer("207 Multi-Status", ""), answer("200 OK", injected), answer("204 No Content", "")});
+  ASSERT_EQ(d.sign_in(server.origin() + "/dav/").status, sign_in_ok);
+  EXPECT_EQ(d.sync().status, cloud_loaded);
+  EXPECT_EQ(d.save("{}").status, cloud_saved);
+  std::vector<std::string> requests = server.requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[2].rfind("PUT ", 0), 0u) << requests[2];
+  EXPECT_NE(requests[2].find("\r\nIf-None-Match: *\r\n"), std::string::npos) << requests[2];
+  EXPECT_EQ(requests[2].find("X-Injected"), std::string::npos) << requests[2];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,13 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
     std::string v = line.substr(sizeof name - 1);
     size_t b = v.find_first_not_of(" \t");
     size_t e = v.find_last_not_of(" \t\r\n");
-    t->etag = b == std::string::npos ? "" : v.substr(b, e - b + 1);
+    std::string tag = b == std::string::npos ? "" : v.substr(b, e - b + 1);
+    // A tag with a control character is none: a stray CR would end the
+    // If-Match line it goes into early and start a header of the server's
+    // choosing, a NUL would cut it.
+    bool clean =
+        std::all_of(tag.begin(), tag.end(), [](unsigned char c) { return c >= 0x20 && c != 0x7f; });
+    t->etag = clean ? tag : "";
   }
   return n;
 }
