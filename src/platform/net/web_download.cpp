@@ -246,7 +246,10 @@ int64_t WebDownloads::start(const std::string& url, const FileArea* area, const 
   curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A download asked for over https never goes on over plain http: a
+  // redirect may not strip the protection from what is fetched.
+  const bool secure = t->url.rfind("https://", 0) == 0;
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   if (service) {
     t->done = std::move(done);
     t->service = *service;
