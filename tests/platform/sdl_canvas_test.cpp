@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -402,23 +403,28 @@ TEST_F(SdlCanvasTest, ScreenshotIsAFullScenePng) {
   EXPECT_NE(error.find("no/such/dir.png"), std::string::npos) << error;
 }
 
+// The window tests' video driver, given back as it was when the test ends:
+// SDL's offscreen driver, or its dummy one under the sanitizers, where Mesa
+// (which the offscreen driver loads for its GL renderer) leaks at exit.
+struct WindowDriverForTest {
+  WindowDriverForTest() {
+    if (const char* was = std::getenv("SDL_VIDEODRIVER")) before = was;
+#if defined(__SANITIZE_ADDRESS__)
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+#else
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+#endif
+  }
+  ~WindowDriverForTest() {
+    before ? setenv("SDL_VIDEODRIVER", before->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+  }
+  std::optional<std::string> before;
+};
+
 // The window loop with SDL's offscreen video driver: SDL events pushed as if
 // from the window come out as scene input through the letterbox.
 TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
-  const char* was = std::getenv("SDL_VIDEODRIVER");
-  const bool had = was != nullptr;
-  const std::string before = had ? was : "";
-#if defined(__SANITIZE_ADDRESS__)
-  // Mesa, which the offscreen driver loads for its GL renderer, leaks at exit.
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-#else
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-#endif
-  struct Restore {
-    bool had;
-    std::string before;
-    ~Restore() { had ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
-  } restore{had, before};
+  WindowDriverForTest driver;
   std::string why;
   ASSERT_TRUE(window_available(&why)) << why;
   FontLibrary fonts;
@@ -490,18 +496,7 @@ TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
 // With the banner's strip under the scene the window shows both, the scene on
 // top: a click in the strip lands below the scene.
 TEST(WindowHost, LetterboxesTheSceneWithTheStripUnderIt) {
-  const char* was = std::getenv("SDL_VIDEODRIVER");
-  const std::string before = was ? was : "";
-#if defined(__SANITIZE_ADDRESS__)
-  setenv("SDL_VIDEODRIVER", "dummy", 1);  // Mesa leaks at exit
-#else
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-#endif
-  struct Restore {
-    bool had;
-    std::string before;
-    ~Restore() { had ? setenv("SDL_VIDEODRIVER", before.c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
-  } restore{was != nullptr, before};
+  WindowDriverForTest driver;
   std::string why;
   ASSERT_TRUE(window_available(&why)) << why;
   FontLibrary fonts;
