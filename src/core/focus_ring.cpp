@@ -10,14 +10,22 @@ constexpr Color ring_colour{255, 196, 0};
 constexpr double ring_width = 8, ring_margin = 6;
 }  // namespace
 
+namespace {
+bool modal_open(Game& g) { return g.textbox != 0 || g.rt.first<parent_modal>() != nullptr; }
+
+// A button the ring may stand on: shown, with an area, and while a dialog or
+// panel is open one of its own.
+bool can_focus(const parent_tappable& t, bool modal) {
+  if (!t.visible || !t.focusable() || t.mask.empty()) return false;
+  return !modal || t.kind().is_a(parent_modal::kind_info);
+}
+}  // namespace
+
 std::vector<parent_tappable*> focus_order(Game& g) {
-  const bool modal = g.textbox != 0 || g.rt.first<parent_modal>() != nullptr;
+  const bool modal = modal_open(g);
   std::vector<parent_tappable*> out;
-  for (parent_tappable* t : g.rt.all<parent_tappable>()) {
-    if (!t->visible || !t->focusable() || t->mask.empty()) continue;
-    if (modal && !t->kind().is_a(parent_modal::kind_info)) continue;
-    out.push_back(t);
-  }
+  for (parent_tappable* t : g.rt.all<parent_tappable>())
+    if (can_focus(*t, modal)) out.push_back(t);
   // Placed positions, so a list scrolling under the ring keeps its order.
   std::stable_sort(out.begin(), out.end(), [](const parent_tappable* a, const parent_tappable* b) {
     if (a->ystart != b->ystart) return a->ystart < b->ystart;
@@ -33,9 +41,10 @@ void obj_focus_ring::on_create() {
 
 parent_tappable* obj_focus_ring::target() const {
   if (focused == no_instance) return nullptr;
-  auto order = focus_order(game());
-  for (parent_tappable* t : order)
-    if (t->id == focused) return t;
+  Game& g = game();
+  const bool modal = modal_open(g);
+  for (parent_tappable* t : g.rt.all<parent_tappable>())
+    if (t->id == focused) return can_focus(*t, modal) ? t : nullptr;
   return nullptr;
 }
 
