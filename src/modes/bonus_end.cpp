@@ -3,22 +3,23 @@
 #include <string>
 
 #include "core/game.h"
+#include "wordplay/best_word.h"
 #include "wordplay/tile.h"
 
 namespace {
 constexpr int bonus_supply = 100;
-constexpr size_t shortest_word = 3;
 }  // namespace
 
 bool BonusEnd::over(Game& g, int letters_created) {
   if (letters_created < bonus_supply) return false;
-  LetterCounts letters{};
+  std::vector<BoardLetter> left;
+  std::vector<std::string> letters;
   int tiles = 0;
   for (const parent_letter* t : g.rt.all<parent_letter>()) {
     ++tiles;
-    std::string bytes;
-    if (utf8_to_bytes(t->letter, &bytes) && bytes.size() == 1)
-      ++letters[static_cast<unsigned char>(bytes[0])];
+    if (t->letter.empty()) continue;
+    left.push_back({t->letter, t->letter_color});
+    letters.push_back(t->letter);
   }
   if (tiles == 0) {
     tiles_ = 0;
@@ -26,8 +27,9 @@ bool BonusEnd::over(Game& g, int letters_created) {
   }
   if (tiles != tiles_ || letters != letters_) {
     tiles_ = tiles;
-    letters_ = letters;
-    stuck_ = !can_spell_any(g.dictionary, letters, shortest_word);
+    letters_ = std::move(letters);
+    // The best-word search finds a word whenever one of three letters or more fits.
+    stuck_ = find_best_word(g.dictionary, left, false).word.empty();
   }
   return stuck_;
 }

@@ -2,7 +2,8 @@
 // When the bonus level is over: its 100 tiles have all come and either the
 // board is empty or no word can be made from the tiles that are left.
 
-#include "wordplay/dictionary.h"
+#include <string>
+#include <vector>
 
 class Game;
 
@@ -16,7 +17,7 @@ class BonusEnd {
  private:
   // The letters last looked at and what they allowed, so the dictionary is
   // searched again only after a word has taken tiles away.
-  LetterCounts letters_{};
+  std::vector<std::string> letters_;
   bool stuck_ = false;
   int tiles_ = -1;
 };

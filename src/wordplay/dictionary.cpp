@@ -40,21 +40,3 @@ int search_strings_binary(const Dictionary& dictionary, std::string_view word) {
   }
   return 0;
 }
-
-bool can_spell_any(const Dictionary& dictionary, const LetterCounts& letters, size_t min_length) {
-  size_t in_hand = 0;
-  for (int n : letters) in_hand += static_cast<size_t>(n > 0 ? n : 0);
-  for (size_t i = 0; i < dictionary.size(); ++i) {
-    std::string_view w = dictionary.raw(i);
-    if (w.size() < min_length || w.size() > in_hand) continue;
-    LetterCounts left = letters;
-    bool fits = true;
-    for (char ch : w)
-      if (--left[static_cast<unsigned char>(ch)] < 0) {
-        fits = false;
-        break;
-      }
-    if (fits) return true;
-  }
-  return false;
-}

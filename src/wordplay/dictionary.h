@@ -2,7 +2,6 @@
 // Looking words up: the game's comparison of texts and the exact search of
 // the sorted word list.
 
-#include <array>
 #include <string_view>
 
 #include "core/word_list.h"
@@ -15,9 +14,3 @@ int game_strcmp_utf8(std::string_view a, std::string_view b);
 
 // 1 when the dictionary holds exactly this (UTF-8) word, else 0.
 int search_strings_binary(const Dictionary& dictionary, std::string_view word);
-
-// Letters in hand, counted by character code (one byte per character).
-using LetterCounts = std::array<int, 256>;
-// Whether the dictionary holds a word of at least `min_length` letters that
-// these letters can spell, each used at most as often as counted.
-bool can_spell_any(const Dictionary& dictionary, const LetterCounts& letters, size_t min_length);
