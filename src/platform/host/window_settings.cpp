@@ -1,19 +1,14 @@
 #include "platform/host/window_settings.h"
 
-#include <charconv>
 #include <map>
 #include <sstream>
+
+#include "platform/files/number_text.h"
 
 namespace {
 // Far beyond any desktop, small enough that a corner plus a size never overflows.
 constexpr int max_coordinate = 1'000'000;
 constexpr int min_size = 100, max_size = 32'768;
-
-bool whole_number(const std::string& s, int lo, int hi, int* out) {
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, *out);
-  return ec == std::errc() && ptr == end && *out >= lo && *out <= hi;
-}
 }  // namespace
 
 std::optional<WindowPlacement> parse_window_settings(const std::string& text) {
@@ -28,11 +23,11 @@ std::optional<WindowPlacement> parse_window_settings(const std::string& text) {
   }
   WindowPlacement p;
   int fullscreen = 0;
-  if (values.size() != 5 || !whole_number(values["x"], -max_coordinate, max_coordinate, &p.x) ||
-      !whole_number(values["y"], -max_coordinate, max_coordinate, &p.y) ||
-      !whole_number(values["width"], min_size, max_size, &p.width) ||
-      !whole_number(values["height"], min_size, max_size, &p.height) ||
-      !whole_number(values["fullscreen"], 0, 1, &fullscreen))
+  if (values.size() != 5 || !parse_number_in(values["x"], -max_coordinate, max_coordinate, &p.x) ||
+      !parse_number_in(values["y"], -max_coordinate, max_coordinate, &p.y) ||
+      !parse_number_in(values["width"], min_size, max_size, &p.width) ||
+      !parse_number_in(values["height"], min_size, max_size, &p.height) ||
+      !parse_number_in(values["fullscreen"], 0, 1, &fullscreen))
     return std::nullopt;
   p.fullscreen = fullscreen == 1;
   return p;

@@ -1,23 +1,17 @@
 #include "platform/input/input_script.h"
 
-#include <charconv>
-#include <cmath>
 #include <sstream>
 
+#include "platform/files/number_text.h"
+
 namespace {
-// The whole word must be the number: no sign, fraction or exponent on a
-// frame, and nothing left over on either.
+// No sign, fraction or exponent on a frame.
 bool parse_frame(const std::string& word, int64_t* out) {
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, *out);
-  return ec == std::errc() && ptr == end && *out >= 0 && *out <= max_script_frame;
+  return parse_number_in<int64_t>(word, 0, max_script_frame, out);
 }
 
 bool parse_coordinate(const std::string& word, double* out) {
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, *out);
-  return ec == std::errc() && ptr == end && std::isfinite(*out) &&
-         std::fabs(*out) <= max_script_coordinate;
+  return parse_number_in<double>(word, -max_script_coordinate, max_script_coordinate, out);
 }
 }  // namespace
 
