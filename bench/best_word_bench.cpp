@@ -1,5 +1,6 @@
 // The best word of a full 49-tile board on the Norwegian list, by the
-// indexed search and by a plain scan of every word, on the same boards.
+// indexed search and by a plain scan of every word, on the same boards, and
+// the same two on a stuck board (the bonus level's end check).
 // Reports the memory the index (the signatures) adds and the whole list's
 // memory against its text.
 
@@ -66,6 +67,28 @@ void BM_ScanNorwegian49(benchmark::State& state) {
     benchmark::DoNotOptimize(best_word_by_scan(n.dictionary(), n.boards[i++ % 32], true));
 }
 BENCHMARK(BM_ScanNorwegian49)->Unit(benchmark::kMicrosecond);
+
+// The bonus level's end check on a stuck board: tiles that spell no word,
+// so every length is searched to the end.
+const std::vector<BoardLetter> stuck_board = {{"W", 0}, {"H", 1}, {"X", 2}, {"Q", 3},
+                                              {"Z", 4}, {"J", 0}, {"W", 1}, {"H", 2}};
+
+void BM_StuckBoardNorwegian(benchmark::State& state) {
+  Norwegian& n = norwegian();
+  for (auto _ : state) {
+    BestWord best = find_best_word(n.dictionary(), stuck_board, false);
+    if (!best.word.empty()) state.SkipWithError("the stuck board spells a word");
+    benchmark::DoNotOptimize(best);
+  }
+}
+BENCHMARK(BM_StuckBoardNorwegian)->Unit(benchmark::kMicrosecond);
+
+void BM_StuckBoardScanNorwegian(benchmark::State& state) {
+  Norwegian& n = norwegian();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(best_word_by_scan(n.dictionary(), stuck_board, false));
+}
+BENCHMARK(BM_StuckBoardScanNorwegian)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
