@@ -1,5 +1,6 @@
 #include "core/advertising.h"
 
+#include "core/scene_names.h"
 #include "core/buy_noads.h"
 #include "core/game.h"
 #include "core/global_controller.h"
@@ -52,9 +53,9 @@ void advertising_scene_start(global_controller& c) {
   const std::string& scene = g.rt.scene();
   c.advert_left = false;
   // Loaded while the level runs, so that it can be ready when it ends.
-  if (g.ads == "ads" && scene == "room_level" && !interstitial_ready(g))
+  if (g.ads == "ads" && scene == room::level && !interstitial_ready(g))
     g.plat.adverts->load_interstitial();
-  if (scene != advert_scene) return;
+  if (scene != room::advertisement) return;
   if (interstitial_ready(g)) {
     g.plat.adverts->show_interstitial();
     c.alarm[global_controller::timer_advert] = 60;
@@ -65,7 +66,7 @@ void advertising_scene_start(global_controller& c) {
 
 void advertising_step(global_controller& c) {
   Game& g = c.game();
-  if (g.rt.scene() != advert_scene) return;
+  if (g.rt.scene() != room::advertisement) return;
   // Sent away while the advert covered the game, the player comes back to
   // the game, not to the advert.
   if (g.plat.device.paused_since_last_frame || c.alarm[global_controller::timer_advert] < 0)
@@ -74,22 +75,22 @@ void advertising_step(global_controller& c) {
 
 void leave_advert_scene(global_controller& c) {
   Game& g = c.game();
-  if (c.advert_left || g.rt.scene() != advert_scene) return;
+  if (c.advert_left || g.rt.scene() != room::advertisement) return;
   c.advert_left = true;
   c.alarm[global_controller::timer_advert] = -1;
   if (g.ads == "ads") g.rt.create<object_buy_noads>(540, -75);
-  if (g.level_type != 6) {
+  if (g.level_type != LevelType::free_mode) {
     start_date_check(g);
-    g.rt.goto_scene("room_select");
+    g.rt.goto_scene(room::select);
   } else {
-    g.rt.goto_scene("room_mode");
+    g.rt.goto_scene(room::mode);
   }
 }
 
 void connectivity_poll(global_controller& c) {
   Game& g = c.game();
   if (g.ads != "ads") return;
-  if (g.rt.scene() == "room_level") {
+  if (g.rt.scene() == room::level) {
     bool online = g.plat.device.online;
     // A dialog in the way waits: the pause comes once it has closed.
     if (!online && g.pause_no_internet == 0 && g.textbox == 0) {

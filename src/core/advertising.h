@@ -11,7 +11,6 @@ class Game;
 class global_controller;
 struct GameConfig;
 
-constexpr const char* advert_scene = "room_advertisement";
 // The scene's height; the display may have the banner's strip under it.
 constexpr int scene_height = 1920;
 

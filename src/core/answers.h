@@ -11,6 +11,33 @@ class Game;
 
 enum class Answer { ok, yes, no, close };
 
+// The codes of text_answer: the opener of a dialog sets one, and the table
+// says what each button then does with it. The numbers are the game's own
+// (the state dump shows them); where a screen uses a number for a step of
+// its own, that step has its own name.
+struct AnswerCode {
+  enum : int {
+    // A question or message that means one thing where it is asked: play a
+    // level, quit it, leave the game, the first delete question, a bingo word.
+    plain = 0,
+    // The first step of a level's result, opened as the level ends.
+    result = 0,
+    new_best_medal = 1,
+    delete_for_sure = 1,     // settings: the second delete question
+    refresh_bingo_word = 1,  // the collection's fresh word
+    medal_not_better = 2,
+    delete_mode_high_score = 2,  // free and junior mode
+    information = 3,             // closing is all it does
+    leave_level = 4,
+    // The pages of the first ticket's message.
+    first_ticket = 5,
+    ticket_next_points = 6,
+    ticket_done = 7,
+    // A running dictionary download: no (or the back key) cancels it.
+    cancel_download = 8,
+  };
+};
+
 // Any code of text_answer, or any scene, in a handler's key.
 constexpr int any_answer_code = -1;
 inline const std::string any_scene;

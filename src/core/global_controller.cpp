@@ -1,5 +1,6 @@
 #include "core/global_controller.h"
 
+#include "core/scene_names.h"
 #include "core/advertising.h"
 #include "core/game.h"
 #include "core/toast.h"
@@ -96,11 +97,11 @@ void return_to_level_select(Game& g) {
   bool toast_exists = !g.ach_queue.empty() || g.rt.count<parent_toast>() > 0;
   // A toast that waits in the queue exists too; only shown ones are visible.
   if (g.ads == "ads" && !toast_exists && interstitial_ready(g)) {
-    g.rt.goto_scene(advert_scene);
-  } else if (g.level_type != 6) {
+    g.rt.goto_scene(room::advertisement);
+  } else if (g.level_type != LevelType::free_mode) {
     start_date_check(g);
-    g.rt.goto_scene("room_select");
+    g.rt.goto_scene(room::select);
   } else {
-    g.rt.goto_scene("room_mode");
+    g.rt.goto_scene(room::mode);
   }
 }

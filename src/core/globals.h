@@ -14,6 +14,7 @@
 #include "platform/runtime/fields.h"
 #include "platform/runtime/instance.h"
 #include "core/definition_list.h"
+#include "core/level_types.h"
 #include "core/word_list.h"
 
 constexpr int max_levels = 50;
@@ -59,7 +60,8 @@ struct Globals {
   int64_t highscore_junior = 0;
   int bronze_medals = 0, silver_medals = 0, gold_medals = 0;
   int trophy_points = 0;
-  std::array<int, 10> gold_by_type{};  // entries for level types 1, 2, 3, 4, 8, 9
+  // Gold medals by level type; the moves levels and the extra modes have none.
+  std::array<int, LevelType::count> gold_by_type{};
   int no_power = 0;
   int64_t words_created = 0;
   int64_t words_10_letters = 0;
@@ -95,7 +97,7 @@ struct Globals {
 
   // Current level and play.
   int level_select = 0;
-  int level_type = 0;
+  int level_type = LevelType::moves;
   int theme = 0;
   int created_letters = 0;
   int color_bonus = 0;

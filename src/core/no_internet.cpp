@@ -1,5 +1,6 @@
 #include "core/no_internet.h"
 
+#include "core/scene_names.h"
 #include "core/sound.h"
 
 namespace {
@@ -87,6 +88,6 @@ void obj_button_quit_to_menu_yes::on_user_event(int event) {
   Game& g = game();
   play_sound(g, "sound_confirmation_negative");
   textbox_close(g);
-  g.rt.goto_scene("room_menu");
+  g.rt.goto_scene(room::menu);
   g.pause_no_internet = 0;
 }

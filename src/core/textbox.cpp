@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/scene_names.h"
 #include "core/answers.h"
 #include "core/sound.h"
 
@@ -39,8 +40,8 @@ void textbox_close(Game& g) {
 }
 
 int message_in_level(Game& g) {
-  if (g.level_type != 1 && g.level_type != 9) return 0;
-  if (g.rt.count<obj_textbox>() > 0 && g.text_answer != 3) return 1;
+  if (!is_timed_type(g.level_type)) return 0;
+  if (g.rt.count<obj_textbox>() > 0 && g.text_answer != AnswerCode::information) return 1;
   if (g.rt.count<parent_covering_panel>() > 0) return 1;
   return 0;
 }
@@ -50,8 +51,7 @@ void obj_textbox::on_create() {
   Game& g = game();
   view_mode = 0;
   const std::string& scene = runtime().scene();
-  if (g.level_select != 0 && g.level_select != -1 &&
-      (scene == "room_select" || scene == "room_mode"))
+  if (g.level_select != 0 && g.level_select != -1 && (scene == room::select || scene == room::mode))
     alarm[0] = 60;
   if (g.show_earned_cash == 1) {
     g.cash = std::min(g.cash + g.score / 10, g.max_cash);
@@ -79,7 +79,7 @@ void obj_textbox::on_draw(Canvas& canvas) {
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
   canvas.draw_sprite_ext("spr_textbox_rounded", 0, 540, 960, 1, 1, 0, colors::white, 0.8);
   if (auto* picture = runtime().first<parent_dialog_picture>()) picture->draw_in_dialog(canvas);
-  if (runtime().scene() == "room_select" && g.level_check == 1 && g.level_select >= 1 &&
+  if (runtime().scene() == room::select && g.level_check == 1 && g.level_select >= 1 &&
       g.level_select <= 50 && g.level_no_power[g.level_select] == 1)
     canvas.draw_sprite("spr_no_power_60x60", 2, 780, 840);
   canvas.color = colors::white;

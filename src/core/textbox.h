@@ -11,9 +11,6 @@ constexpr int textbox_yes_no = 1;
 constexpr int textbox_progress = 2;
 // A progress bar beside a no button that cancels what the bar shows.
 constexpr int textbox_progress_cancel = 3;
-// text_answer of a running dictionary download: its no button (or the back
-// key, as in every dialog) cancels the download.
-constexpr int answer_cancel_download = 8;
 constexpr double depth_dialog = -400;
 // How far below a dialog panel's centre (spr_textbox_rounded, 380 px tall)
 // its row of buttons sits, so the buttons lie wholly on the panel.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "core/game.h"
+#include "core/scene_names.h"
 #include "core/sound.h"
 #include "economy/bingo.h"
 #include "economy/collectible.h"
@@ -24,7 +26,7 @@ const Color dark_text{64, 64, 64};
 
 int word_rows(Game& g) { return static_cast<int>(g.bingo_list[g.language].size()); }
 
-bool on_screen(const Runtime& rt) { return rt.scene() == collection_scene; }
+bool on_screen(const Runtime& rt) { return rt.scene() == room::collection; }
 
 const std::string Texts::*color_name(int color) {
   static const std::string Texts::*const names[bingo_colors] = {
@@ -183,13 +185,13 @@ void obj_collectibles_confirm::on_user_event(int event) {
     panel->color = color;
     panel->origin = origin;
     g.text_button = 1;
-    g.text_answer = 0;
+    g.text_answer = AnswerCode::plain;
     textbox_open(g, g.TXT_BINGO_CONFIRM_PROMPT, textbox_yes_no,
                  g.TXT_BINGO_CONFIRM_PROMPT_DESC_PART_1 + g.*color_name(color) +
                      g.TXT_BINGO_CONFIRM_PROMPT_DESC_PART_2);
   } else {
     g.text_button = 0;
-    g.text_answer = 0;
+    g.text_answer = AnswerCode::plain;
     textbox_open(g, g.TXT_BINGO_NOT_ENOUGH_LETTERS, textbox_ok,
                  g.TXT_BINGO_NOT_ENOUGH_LETTERS_DESC);
   }
@@ -227,7 +229,7 @@ void obj_collectibles_refresh::on_user_event(int event) {
   play_sound(g, "sound_button_menu");
   panel->origin = origin;
   g.text_button = 1;
-  g.text_answer = 1;
+  g.text_answer = AnswerCode::refresh_bingo_word;
   textbox_open(g, g.TXT_REFRESH_WORD_PROMPT, textbox_yes_no, g.TXT_REFRESH_WORD_PROMPT_DESC);
 }
 

@@ -10,7 +10,6 @@
 #include "ui/scroll_arrows.h"
 #include "ui/swipe_area.h"
 
-inline constexpr const char* collection_scene = "room_collection";
 constexpr double collection_first_row_y = 760;
 constexpr double collection_row_step = 200;
 constexpr double collection_buttons_dy = 40;

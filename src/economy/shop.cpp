@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/answers.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "economy/rewards.h"
@@ -149,7 +150,7 @@ void reopen_shop_panel(Game& game) {
 }
 
 void draw_cash(Game& g, Canvas& canvas, double x, double y) {
-  if (g.level_type == 5 || g.level_type == 6 || g.level_type == 7) return;
+  if (is_extra_mode_type(g.level_type)) return;
   canvas.set_text(g.font_orator_30, dark_text);
   canvas.draw_text(x, y - 60, g.TXT_MONEY);
   canvas.draw_sprite("spr_coin_60x60", 1, x - 80, y);
@@ -353,7 +354,7 @@ void obj_shop_help::on_user_event(int event) {
   g.rt.create<obj_shop_help_splash>(splash_x, splash_y)->type = g.shop_last_type;
   g.rt.create<obj_button_answer_ok>(splash_x, splash_y + dialog_buttons_dy);
   g.text_button = 3;
-  g.text_answer = 3;
+  g.text_answer = AnswerCode::information;
   g.textbox = 1;
 }
 

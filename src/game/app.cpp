@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/scene_names.h"
 #include "core/game.h"
 #include "game/compose.h"
 #include "game/data_dir.h"
@@ -38,7 +39,7 @@ class StartUpLog {
       first_done_ = true;
       line("first-frame");
     }
-    if (!menu_done_ && game.started_up && game.rt.scene() == "room_menu") {
+    if (!menu_done_ && game.started_up && game.rt.scene() == room::menu) {
       menu_done_ = true;
       line("menu-ready");
     }
@@ -122,7 +123,7 @@ GameConfig config_from(const CommandLine& cl, const std::string& assets,
   else if (!cl.headless)
     cfg.device.language = system_language();
   if (cl.level) {
-    cfg.first_scene = *cl.level == -3 ? "room_junior" : "room_level";
+    cfg.first_scene = *cl.level == -3 ? room::junior : room::level;
     cfg.first_level = *cl.level;
     cfg.check_first_level = true;
   }

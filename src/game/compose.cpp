@@ -1,6 +1,7 @@
 #include "game/compose.h"
 
 #include "core/game.h"
+#include "core/scene_names.h"
 #include "game/answers.h"
 #include "game/scenes.h"
 #include "game/start_up.h"
@@ -28,7 +29,7 @@ void compose_game(Game& g) {
   GameFlow& flow = g.flow;
   // A run: the start-up, then the main menu, from which every scene is reached.
   add_start_up_steps(flow);
-  flow.first_scene = first_scene_name;
+  flow.first_scene = room::menu;
   flow.register_scenes = register_scenes;
   flow.back_from = back_destination;
   flow.first_level_allowed = first_level_allowed;

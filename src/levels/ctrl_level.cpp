@@ -1,5 +1,6 @@
 #include "levels/ctrl_level.h"
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
@@ -51,7 +52,7 @@ void ctrl_level::on_scene_start() {
   get_room_data(g, g.current_level, *this);
   show_tutorial_or_missions();
   if (g.current_level > 30) g.power_unlocked.fill(1);
-  if (g.level_type == 5) spend_ticket(g);
+  if (g.level_type == LevelType::bonus) spend_ticket(g);
 }
 
 void ctrl_level::show_tutorial_or_missions() {
@@ -84,7 +85,7 @@ void ctrl_level::end_level(const std::string& title) {
   Game& g = game();
   game_over = 1;
   g.text_button = 1;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::result;
   textbox_open(g, title, textbox_ok, scored_points_text(g));
 }
 
@@ -125,8 +126,9 @@ void ctrl_level::on_step() {
   Game& g = game();
   int t = g.level_type;
   if (game_over == 0) {
-    if (t == 0 && moves <= 0 && g.textbox == 0) end_level(g.TXT_LEVEL_COMPLETED_MOVES);
-    if (t == 1 || t == 9) {
+    if (t == LevelType::moves && moves <= 0 && g.textbox == 0)
+      end_level(g.TXT_LEVEL_COMPLETED_MOVES);
+    if (is_timed_type(t)) {
       if (playtime > 10) {
         sound_counter = 0;
       } else if (g.sound == 1 && g.time_stop == 0 && g.textbox == 0) {
@@ -142,24 +144,27 @@ void ctrl_level::on_step() {
     }
     auto* panel = runtime().first<draw_objective>();
     bool counting = panel && panel->complete == 1;
-    if ((t == 2 || t == 3 || t == 4 || t == 8) && game_over == 0) {
+    if ((t == LevelType::mission || t == LevelType::glass || t == LevelType::snake ||
+         t == LevelType::hybrid_moves) &&
+        game_over == 0) {
       if (!counting && missions_complete() && g.textbox == 0 && g.pause_score_animation == 0) {
         start_bonus_countdown(1500);
       } else if (!counting && moves <= 0 && !missions_complete() && g.textbox == 0) {
         end_level(g.TXT_LEVEL_COMPLETED_MOVES);
       }
     }
-    if (t == 9 && game_over == 0 && !counting && missions_complete() && g.textbox == 0 &&
-        g.pause_score_animation == 0)
+    if (t == LevelType::hybrid_timed && game_over == 0 && !counting && missions_complete() &&
+        g.textbox == 0 && g.pause_score_animation == 0)
       start_bonus_countdown(1000);
-    if (t == 5 && game_over == 0 && g.textbox == 0 && bonus_end.over(g, letters_created)) {
+    if (t == LevelType::bonus && game_over == 0 && g.textbox == 0 &&
+        bonus_end.over(g, letters_created)) {
       game_over = 1;
       // Only an emptied board counts as played to the end; a board left
       // with letters that spell nothing ends with what was used.
       if (bonus_end.board_empty()) ++g.allornothing;
       update_achievements_level(g);
       g.text_button = 1;
-      g.text_answer = 0;
+      g.text_answer = AnswerCode::result;
       textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok,
                    bonus_end.board_empty() ? g.TXT_DESC_LEVEL_COMPLETED_LETTERS
                                            : bonus_letters_used_text(g));

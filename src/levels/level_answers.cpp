@@ -1,5 +1,7 @@
 #include "levels/level_answers.h"
 
+#include "core/answers.h"
+#include "core/scene_names.h"
 #include "core/game.h"
 #include "core/global_controller.h"
 #include "core/sound.h"
@@ -15,10 +17,8 @@
 
 namespace {
 
-bool in_play(Game& g) { return g.rt.scene() == "room_level"; }
-bool numbered_play(Game& g) {
-  return in_play(g) && g.level_type != 5 && g.level_type != 6 && g.level_type != 7;
-}
+bool in_play(Game& g) { return g.rt.scene() == room::level; }
+bool numbered_play(Game& g) { return in_play(g) && !is_extra_mode_type(g.level_type); }
 
 // The level controller of a numbered level in play, else none.
 ctrl_level* numbered_level(Game& g) {
@@ -59,12 +59,12 @@ bool new_best(Game& g, const ctrl_level* c) {
 
 const std::string& success_text(Game& g) {
   switch (g.level_type) {
-    case 0:
-    case 1:
+    case LevelType::moves:
+    case LevelType::timed:
       return g.TXT_REACH_TARGET;
-    case 3:
+    case LevelType::glass:
       return g.TXT_GLASS_COMPLETED_SUCCESS;
-    case 4:
+    case LevelType::snake:
       return g.TXT_SNAKE_COMPLETED_SUCCESS;
     default:
       return g.TXT_MISSIONS_COMPLETED_SUCCESS;
@@ -74,9 +74,9 @@ const std::string& success_text(Game& g) {
 const std::string& failure_text(Game& g, bool missions_complete) {
   if (missions_complete) return g.TXT_REACH_TARGET_FAIL;
   switch (g.level_type) {
-    case 3:
+    case LevelType::glass:
       return g.TXT_GLASS_COMPLETED_FAIL;
-    case 4:
+    case LevelType::snake:
       return g.TXT_SNAKE_COMPLETED_FAIL;
     default:
       return g.TXT_MISSIONS_COMPLETED_FAIL;
@@ -95,25 +95,26 @@ void show_bonus_reward(Game& g) {
 // answered with this code: only the first step looks at them.
 bool missions_complete_for(Game& g, int code) {
   auto* c = g.rt.first<ctrl_level>();
-  if (code != 0 || !in_play(g) || !c || g.level_type == 5 || !type_has_missions(g.level_type))
+  if (code != AnswerCode::result || !in_play(g) || !c || g.level_type == LevelType::bonus ||
+      !type_has_missions(g.level_type))
     return true;
   return all_missions_complete(g, *c);
 }
 
 void quit_mode(Game& g, ctrl_level* c) {
-  int64_t& best = g.level_type == 6 ? g.highscore_freemode : g.highscore_junior;
+  int64_t& best = g.level_type == LevelType::free_mode ? g.highscore_freemode : g.highscore_junior;
   if (g.score > best) {
     best = g.score;
     g.text_button = 0;
-    g.text_answer = 4;
+    g.text_answer = AnswerCode::leave_level;
     play_sound(g, "sound_confirmation_positive");
     textbox_open(g, g.TXT_CONGRATULATIONS, textbox_ok, g.TXT_NEW_HIGH_SCORE_MODE);
   } else {
     play_sound(g, "sound_confirmation_negative");
-    if (g.level_type == 6 && c && c->time_used > 180)
+    if (g.level_type == LevelType::free_mode && c && c->time_used > 180)
       return_to_level_select(g);
     else
-      g.rt.goto_scene("room_mode");
+      g.rt.goto_scene(room::mode);
   }
 }
 
@@ -121,36 +122,36 @@ void quit_mode(Game& g, ctrl_level* c) {
 
 void answer_start_level(Game& g) {
   play_sound(g, "sound_confirmation_positive");
-  g.rt.goto_scene(g.level_select == -3 ? "room_junior" : "room_level");
+  g.rt.goto_scene(g.level_select == -3 ? room::junior : room::level);
 }
 
 void answer_quit_level(Game& g) {
   auto* c = g.rt.first<ctrl_level>();
-  if (g.level_type == 6 || g.level_type == 7) {
+  if (is_endless_mode_type(g.level_type)) {
     quit_mode(g, c);
-  } else if (g.level_type == 5) {
+  } else if (g.level_type == LevelType::bonus) {
     play_sound(g, "sound_button_menu");
     if (c) c->game_over = 1;
     g.text_button = 1;
-    g.text_answer = 0;
+    g.text_answer = AnswerCode::result;
     textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok, bonus_letters_used_text(g));
     offer_level_review(g);
   } else {
     play_sound(g, "sound_confirmation_negative");
-    g.rt.goto_scene("room_select");
+    g.rt.goto_scene(room::select);
   }
 }
 
 void answer_keep_mode_high_score(Game& g) {
   play_sound(g, "sound_confirmation_positive");
-  if (g.level_type == 6) g.highscore_freemode = g.score;
-  if (g.level_type == 7) g.highscore_junior = g.score;
+  if (g.level_type == LevelType::free_mode) g.highscore_freemode = g.score;
+  if (g.level_type == LevelType::junior) g.highscore_junior = g.score;
 }
 
 void answer_result_first_step(Game& g) {
   auto* c = g.rt.first<ctrl_level>();
   if (!in_play(g) || !c) return;
-  if (g.level_type == 5) {
+  if (g.level_type == LevelType::bonus) {
     show_bonus_reward(g);
     return;
   }
@@ -165,13 +166,13 @@ void answer_result_first_step(Game& g) {
   if (passed) {
     bool better = medal > g.level_cleared[g.current_level];
     g.text_button = better ? 1 : 0;
-    g.text_answer = better ? 1 : 2;
+    g.text_answer = better ? AnswerCode::new_best_medal : AnswerCode::medal_not_better;
     g.show_earned_cash = 1;
     textbox_open(g, g.TXT_LEVEL_COMPLETED, textbox_ok, success_text(g));
     offer_level_review(g);
   } else {
     g.text_button = 0;
-    g.text_answer = 4;
+    g.text_answer = AnswerCode::leave_level;
     c->alarm[0] = 10;
     textbox_open(g, g.TXT_TRY_AGAIN, textbox_ok, failure_text(g, complete));
     offer_level_review(g);
@@ -181,12 +182,13 @@ void answer_result_first_step(Game& g) {
 void answer_result_trophy(Game& g) {
   if (!in_play(g)) return;
   g.text_button = 1;
-  g.text_answer = 4;
+  g.text_answer = AnswerCode::leave_level;
   if (medal_now(g) < 1 || g.rt.count<obj_trophy>() > 0) {
     return_to_level_select(g);
     return;
   }
-  if (g.level_type == 0 || g.level_type == 1) play_sound(g, "sound_win");
+  if (g.level_type == LevelType::moves || g.level_type == LevelType::timed)
+    play_sound(g, "sound_win");
   g.rt.create<obj_trophy>(540, 600, -300);
 }
 
@@ -194,7 +196,7 @@ void answer_result_high_score(Game& g) {
   ctrl_level* c = numbered_level(g);
   if (new_best(g, c)) {
     store_best(g, *c);
-    g.text_answer = 4;
+    g.text_answer = AnswerCode::leave_level;
     g.text_button = 0;
     textbox_open(g, g.TXT_CONGRATULATIONS, textbox_ok, g.TXT_NEW_HIGH_SCORE);
   } else {
@@ -203,8 +205,8 @@ void answer_result_high_score(Game& g) {
 }
 
 void answer_result_leave(Game& g) {
-  if (g.level_type == 6 || g.level_type == 7) {
-    g.rt.goto_scene("room_mode");
+  if (is_endless_mode_type(g.level_type)) {
+    g.rt.goto_scene(room::mode);
     return;
   }
   ctrl_level* c = numbered_level(g);
@@ -225,7 +227,7 @@ void mark_level_without_powers(Game& g, int code) {
 void answer_ticket_second_page(Game& g) {
   play_sound(g, "sound_button_menu");
   g.text_button = 1;
-  g.text_answer = 6;
+  g.text_answer = AnswerCode::ticket_next_points;
   textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC_2);
 }
 
@@ -233,7 +235,7 @@ void answer_ticket_next_points(Game& g) {
   play_sound(g, "sound_button_menu");
   if (g.text_button == 1) {
     g.text_button = 0;
-    g.text_answer = 7;
+    g.text_answer = AnswerCode::ticket_done;
     textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok,
                  g.TXT_NEXT_TICKET_POMBLE_POINTS_PART_1 + std::to_string(g.next_bonus_level) +
                      g.TXT_NEXT_TICKET_POMBLE_POINTS_PART_2);
@@ -249,5 +251,5 @@ void answer_decline_bonus_level(Game& g) {
 }
 
 void answer_close_in_level(Game& g) {
-  if (g.level_type == 5) play_sound(g, "sound_confirmation_positive");
+  if (g.level_type == LevelType::bonus) play_sound(g, "sound_confirmation_positive");
 }

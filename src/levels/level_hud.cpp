@@ -1,5 +1,6 @@
 #include "levels/level_hud.h"
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_review.h"
@@ -16,7 +17,7 @@ bool idle(Game& g) { return g.textbox == 0 && g.power_menu == 0; }
 
 void draw_level::on_draw(Canvas& canvas) {
   Game& g = game();
-  if (g.level_type == 5 || g.level_type == 6 || g.level_type == 7) return;
+  if (is_extra_mode_type(g.level_type)) return;
   canvas.draw_sprite("spr_level_60x60", 0, x, y - 60);
   hud_text(g, canvas);
   canvas.draw_text(x, y + 5, g.TXT_LEVEL_UPPER);
@@ -43,10 +44,10 @@ void obj_button_quit::on_back() {
   if (!idle(g)) return;
   play_sound(g, "sound_button_menu");
   g.text_button = 1;
-  g.text_answer = 0;
-  if (g.level_type == 5)
+  g.text_answer = AnswerCode::plain;
+  if (g.level_type == LevelType::bonus)
     textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT_ALL_OR_NOTHING);
-  else if (g.level_type == 6 || g.level_type == 7) {
+  else if (is_endless_mode_type(g.level_type)) {
     textbox_open(g, g.TXT_QUESTION_QUIT_FREE_MODE, textbox_yes_no, g.TXT_DESC_QUIT_FREE_MODE);
     // The end of a free or junior game: its review before it goes.
     offer_level_review(g);
@@ -82,13 +83,13 @@ void obj_button_delete_highscore::on_create() {
 
 void obj_button_delete_highscore::on_scene_start() {
   int t = game().level_type;
-  visible = t == 6 || t == 7;
+  visible = is_endless_mode_type(t);
   active = visible ? 1 : 0;
 }
 
 void obj_button_delete_highscore::on_step() {
   Game& g = game();
-  int64_t best = g.level_type == 7 ? g.highscore_junior : g.highscore_freemode;
+  int64_t best = g.level_type == LevelType::junior ? g.highscore_junior : g.highscore_freemode;
   active = best != 0 && g.score == 0 ? 1 : 0;
 }
 
@@ -100,7 +101,7 @@ void obj_button_delete_highscore::on_tap(double, double) {
     return;
   }
   play_sound(g, "sound_button_menu");
-  g.text_answer = 2;
+  g.text_answer = AnswerCode::delete_mode_high_score;
   g.text_button = 2;
   textbox_open(g, g.TXT_DELETE_SCORE, textbox_yes_no, g.TXT_DESC_DELETE_SCORE);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
@@ -32,7 +33,7 @@ void ticket_step(Game& g) {
   while (g.next_bonus_level <= g.trophy_points) g.next_bonus_level += 15;
   // The first ticket is explained by its own message instead.
   if (check_tutorial(g, trigger_first_ticket, 0)) return;
-  g.text_answer = 6;
+  g.text_answer = AnswerCode::ticket_next_points;
   g.level_select = 0;
   g.text_button = g.next_bonus_level <= 150 ? 1 : 0;
   textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
@@ -63,17 +64,17 @@ void ctrl_level_select::on_step() {
 void open_level_dialog(Game& g) {
   if (g.textbox != 0) return;
   g.text_button = 0;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   std::string numbered = g.TXT_LEVEL_LOWER + " " + std::to_string(g.level_select);
-  const std::string* texts[10] = {
+  const std::string* texts[LevelType::count] = {
       &g.TXT_DESC_MOVES,        &g.TXT_DESC_TIME,       &g.TXT_DESC_MISSION,   &g.TXT_DESC_GLASS,
       &g.TXT_DESC_SNAKE,        &g.TXT_DESC_BONUS,      &g.TXT_DESC_FREE_MODE, &g.TXT_DESC_JUNIOR,
       &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME};
-  int t = std::clamp(g.level_type, 0, 9);
-  std::string title = t == 5   ? g.TXT_BONUS_LOWER
-                      : t == 6 ? g.TXT_FREE_MODE_LOWER
-                      : t == 7 ? g.TXT_JUNIOR_LOWER
-                               : numbered;
+  int t = std::clamp(g.level_type, 0, LevelType::count - 1);
+  std::string title = t == LevelType::bonus       ? g.TXT_BONUS_LOWER
+                      : t == LevelType::free_mode ? g.TXT_FREE_MODE_LOWER
+                      : t == LevelType::junior    ? g.TXT_JUNIOR_LOWER
+                                                  : numbered;
   textbox_open(g, title, textbox_yes_no, *texts[t]);
   show_level_targets(g, g.level_select);
   g.level_check = 1;
@@ -105,7 +106,7 @@ void obj_button_level::on_user_event(int event) {
   if (!g.plat.device.online && g.ads != "noads") {
     play_sound(g, "sound_button_menu");
     g.text_button = 0;
-    g.text_answer = 0;
+    g.text_answer = AnswerCode::plain;
     textbox_open(g, g.TXT_NO_INTERNET, textbox_ok, g.TXT_NO_INTERNET_DESC);
     return;
   }
@@ -116,13 +117,13 @@ void obj_button_level::on_user_event(int event) {
     parent_button_level::on_user_event(event);
   } else if (lock_level > 0) {
     g.text_button = 2;
-    g.text_answer = 3;
+    g.text_answer = AnswerCode::information;
     textbox_open(g, g.TXT_LOCKED, textbox_ok,
                  g.TXT_DESC_LOCKED_LEVEL_PART_1 + std::to_string(lock_level) +
                      g.TXT_DESC_LOCKED_LEVEL_PART_2);
   } else {
     g.text_button = 2;
-    g.text_answer = 3;
+    g.text_answer = AnswerCode::information;
     textbox_open(g, g.TXT_LOCKED, textbox_ok,
                  g.TXT_DESC_LOCKED_POINTS_PART_1 + std::to_string(lock_points) +
                      g.TXT_DESC_LOCKED_POINTS_PART_2);

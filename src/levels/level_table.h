@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/level_types.h"
+
 // One mission of a level row: for word-length and snake missions `n` is the
 // length; for letter missions it is the index into the language's ten most
 // frequent letters. `k` is how many are needed.
@@ -35,5 +37,6 @@ int get_level_theme(int level);
 int theme_of_type(int type);
 // Level types with missions: mission, glass, snake and the two hybrids.
 constexpr bool type_has_missions(int type) {
-  return type == 2 || type == 3 || type == 4 || type == 8 || type == 9;
+  return type == LevelType::mission || type == LevelType::glass || type == LevelType::snake ||
+         type == LevelType::hybrid_moves || type == LevelType::hybrid_timed;
 }

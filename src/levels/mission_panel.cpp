@@ -63,7 +63,7 @@ void obj_button_mission::on_create() { mask = {-60, -60, 60, 60}; }
 
 void obj_button_mission::on_scene_start() {
   int t = game().level_type;
-  visible = t != 6 && t != 7;
+  visible = !is_endless_mode_type(t);
   active = type_has_missions(t) ? 1 : 0;
   animation = 0;
   blend_value = 255;
@@ -77,7 +77,7 @@ void obj_button_mission::on_tap(double, double) {
     return;
   }
   play_sound(g, "sound_button_menu");
-  if (g.level_type == 5) return;
+  if (g.level_type == LevelType::bonus) return;
   if (auto* c = runtime().first<ctrl_level>()) mission_status_open(g, c->mission);
 }
 
@@ -100,7 +100,7 @@ void obj_button_mission::on_draw(Canvas& canvas) {
     draw_theme_button(g, canvas, x + dx, y, "spr_level_type_90x90", g.level_type,
                       Color{grey, grey, grey}, 1);
   } else {
-    draw_theme_button(g, canvas, x, y, "spr_level_type_90x90", 2, mid_grey, 0.5);
+    draw_theme_button(g, canvas, x, y, "spr_level_type_90x90", LevelType::mission, mid_grey, 0.5);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "levels/objective.h"
 
+#include "core/answers.h"
 #include "core/textbox.h"
 #include "levels/ctrl_level.h"
 #include "ui/draw_routines.h"
@@ -8,8 +9,11 @@
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
-bool counts_moves(int t) { return t == 0 || t == 2 || t == 3 || t == 4 || t == 8; }
-bool counts_time(int t) { return t == 1 || t == 9; }
+bool counts_moves(int t) {
+  return t == LevelType::moves || t == LevelType::mission || t == LevelType::glass ||
+         t == LevelType::snake || t == LevelType::hybrid_moves;
+}
+bool counts_time(int t) { return is_timed_type(t); }
 }  // namespace
 
 void draw_objective::on_scene_start() {
@@ -31,7 +35,7 @@ void draw_objective::countdown_step() {
   Game& g = game();
   auto* c = runtime().first<ctrl_level>();
   if (!c) return;
-  bool timed = g.level_type == 9;
+  bool timed = g.level_type == LevelType::hybrid_timed;
   int& left = timed ? c->playtime : c->moves;
   if (left > 0) {
     --left;
@@ -41,11 +45,12 @@ void draw_objective::countdown_step() {
   }
   if (left == 0 && c->game_over == 0) {
     c->game_over = 1;
-    const std::string& title = (g.level_type == 3 || g.level_type == 4)
-                                   ? g.TXT_LEVEL_COMPLETED_LETTERS
-                                   : g.TXT_MISSIONS_COMPLETED;
+    const std::string& title =
+        (g.level_type == LevelType::glass || g.level_type == LevelType::snake)
+            ? g.TXT_LEVEL_COMPLETED_LETTERS
+            : g.TXT_MISSIONS_COMPLETED;
     g.text_button = 1;
-    g.text_answer = 0;
+    g.text_answer = AnswerCode::result;
     textbox_open(g, title, textbox_ok, scored_points_text(g));
   }
 }

@@ -27,7 +27,7 @@ void draw_score::on_scene_start() {
   animation_x = 0;
   animation_subimg = 0;
   // The bonus bar's milestone lines must fall inside it (y 50 to 100).
-  if (game().level_type == 5) y = 130;
+  if (game().level_type == LevelType::bonus) y = 130;
 }
 
 void draw_score::catch_up(double target_gold) {
@@ -48,8 +48,8 @@ void draw_score::catch_up(double target_gold) {
 
 void draw_score::on_draw(Canvas& canvas) {
   int t = game().level_type;
-  if (t == 6 || t == 7) return;
-  if (t == 5)
+  if (is_endless_mode_type(t)) return;
+  if (t == LevelType::bonus)
     draw_bonus_bar(canvas);
   else
     draw_level_bar(canvas);

@@ -1,5 +1,6 @@
 #include "levels/trophy.h"
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/ctrl_level.h"
@@ -25,7 +26,7 @@ void obj_trophy::on_create() {
     g.level_cleared[g.current_level] = award;
   secure_save(g);
   g.text_button = 0;
-  g.text_answer = 4;
+  g.text_answer = AnswerCode::leave_level;
   if (award == 1) textbox_open(g, g.TXT_CONGRATULATIONS, textbox_ok, g.TXT_TROPHY_BRONZE);
   if (award == 2) textbox_open(g, g.TXT_WELL_DONE, textbox_ok, g.TXT_TROPHY_SILVER);
   if (award == 3) textbox_open(g, g.TXT_AMAZING, textbox_ok, g.TXT_TROPHY_GOLD);

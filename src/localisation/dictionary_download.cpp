@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/answers.h"
 #include "core/global_controller.h"
 #include "core/sound.h"
 #include "core/textbox.h"
@@ -35,7 +36,7 @@ void start_dictionary_download(Game& g, const std::string& code) {
                                    dictionary_archive_name(code), requester);
   // The dialog's no button reads TXT_CANCEL and cancels the download.
   g.text_button = 0;
-  g.text_answer = answer_cancel_download;
+  g.text_answer = AnswerCode::cancel_download;
   open_progress_dialog(g, g.TXT_DOWNLOADING, textbox_progress_cancel, g.TXT_DESC_DOWNLOADING);
 }
 
@@ -44,7 +45,7 @@ void cancel_dictionary_download(Game& g) {
   g.plat.web.cancel(g.download);
   g.loading = 0;
   g.downloading = 0;
-  g.text_answer = 3;
+  g.text_answer = AnswerCode::information;
   play_sound(g, "sound_confirmation_negative");
 }
 
@@ -85,14 +86,14 @@ void show_download_failure(Game& g, const std::string& text) {
   // The failure takes the progress dialog's place rather than stacking on it.
   textbox_close(g);
   // Its OK only closes, whatever the dialog before it left.
-  g.text_answer = 3;
+  g.text_answer = AnswerCode::information;
   textbox_open(g, g.TXT_DOWNLOAD_FAILED, textbox_ok, text);
 }
 }  // namespace
 
 void show_bad_dictionary_dialog(Game& g) {
   // Its OK only closes, whatever the dialog before it left.
-  g.text_answer = 3;
+  g.text_answer = AnswerCode::information;
   textbox_open(g, g.TXT_ERROR, textbox_ok, g.TXT_DESC_BAD_DICTIONARY);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "localisation/dictionary_download.h"
@@ -64,7 +65,7 @@ void choose_language(Game& g, int language, const std::string& code) {
       case WordFileOpen::unreadable:
         // Nothing says the archive is bad: it stays for the next try.
         std::fprintf(stderr, "glyphfall: dictionary: cannot read %s\n", why.c_str());
-        g.text_answer = 3;
+        g.text_answer = AnswerCode::information;
         textbox_open(g, g.TXT_ERROR, textbox_ok, g.TXT_DESC_DICTIONARY_UNREADABLE);
         break;
     }

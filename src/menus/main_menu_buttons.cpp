@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "menus/ctrl_menu.h"
 #include "core/sound.h"
 #include "core/textbox.h"
@@ -36,7 +37,7 @@ void parent_button_main_menu::on_user_event(int event) {
   play_sound(g, "sound_button_menu");
   if (const std::string* locked = locked_text(); locked && g.power_unlocked[0] != 1) {
     g.text_button = 0;
-    g.text_answer = 0;
+    g.text_answer = AnswerCode::plain;
     textbox_open(g, g.TXT_LOCKED, textbox_ok, *locked);
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/tappable.h"
+#include "core/scene_names.h"
 
 class parent_button_main_menu : public parent_tappable {
   GF_KIND(parent_button_main_menu, parent_tappable)
@@ -49,12 +50,12 @@ double carousel_row_alpha(double y);
     const std::string* locked_text() const override { return Locked; }  \
   };
 
-GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, "room_mode", nullptr)
-GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP, "room_shop", &game().TXT_SHOP_CLOSED_DESC)
-GF_MENU_BUTTON(obj_button_rewards, rewards_button_icon, TXT_REWARDS, "room_rewards", nullptr)
-GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION, "room_collection",
+GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, room::mode, nullptr)
+GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP, room::shop, &game().TXT_SHOP_CLOSED_DESC)
+GF_MENU_BUTTON(obj_button_rewards, rewards_button_icon, TXT_REWARDS, room::rewards, nullptr)
+GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION, room::collection,
                &game().TXT_BINGO_CLOSED_DESC)
-GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS, "room_achievements", nullptr)
-GF_MENU_BUTTON(obj_button_statistics, 5, TXT_STATISTICS, "room_statistics", nullptr)
-GF_MENU_BUTTON(obj_button_settings, 6, TXT_SETTINGS, "room_settings", nullptr)
+GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS, room::achievements, nullptr)
+GF_MENU_BUTTON(obj_button_statistics, 5, TXT_STATISTICS, room::statistics, nullptr)
+GF_MENU_BUTTON(obj_button_settings, 6, TXT_SETTINGS, room::settings, nullptr)
 #undef GF_MENU_BUTTON

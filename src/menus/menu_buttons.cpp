@@ -1,5 +1,7 @@
 #include "menus/menu_buttons.h"
 
+#include "core/answers.h"
+#include "core/scene_names.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "menus/main_menu_buttons.h"
@@ -17,7 +19,7 @@ void obj_button_exit::ask() {
   Game& g = game();
   play_sound(g, "sound_button_menu");
   g.text_button = 1;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   textbox_open(g, g.TXT_EXIT_PROMPT, textbox_yes_no, "");
 }
 
@@ -94,7 +96,7 @@ void obj_button_language::on_user_event(int event) {
   Game& g = game();
   if (event != tap_event || menu_input_blocked(g)) return;
   play_sound(g, "sound_button_menu");
-  runtime().goto_scene("room_language");
+  runtime().goto_scene(room::language);
 }
 
 void obj_button_data::on_user_event(int event) {
@@ -102,7 +104,7 @@ void obj_button_data::on_user_event(int event) {
   if (event != tap_event || menu_input_blocked(g)) return;
   play_sound(g, "sound_button_menu");
   g.text_button = 1;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   textbox_open(g, g.TXT_QUESTION_DELETE, textbox_yes_no, g.TXT_DESC_DELETE);
 }
 
@@ -112,13 +114,13 @@ void answer_delete_warning(Game& g) {
   if (g.text_button != 1) return;
   play_sound(g, "sound_warning");
   g.text_button = 2;
-  g.text_answer = 1;
+  g.text_answer = AnswerCode::delete_for_sure;
   textbox_open(g, g.TXT_WARNING, textbox_yes_no, g.TXT_WARNING_DELETE);
 }
 
 void answer_delete_data(Game& g) {
   play_sound(g, "sound_confirmation_positive");
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   delete_data(g);
   g.text_button = 0;
   textbox_open(g, g.TXT_DONE, textbox_ok, g.TXT_DONE_DELETE);

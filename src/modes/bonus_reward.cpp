@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/scene_names.h"
 #include "economy/rewards.h"
 #include "levels/score_bar.h"
 
@@ -31,7 +32,7 @@ void obj_all_or_nothing_reward::on_create() {
       static_cast<int>(std::count_if(prizes.begin(), prizes.end(), [](int n) { return n > 0; }));
 }
 
-void obj_all_or_nothing_reward::on_destroy() { runtime().goto_scene("room_mode"); }
+void obj_all_or_nothing_reward::on_destroy() { runtime().goto_scene(room::mode); }
 
 void obj_all_or_nothing_reward::on_draw(Canvas& canvas) {
   Game& g = game();

@@ -6,7 +6,7 @@
 
 void draw_info_free_mode::on_draw(Canvas& canvas) {
   Game& g = game();
-  if (g.level_type != 6 && g.level_type != 7) return;
+  if (!is_endless_mode_type(g.level_type)) return;
   auto* c = runtime().first<ctrl_level>();
   struct Column {
     double dx;
@@ -19,7 +19,7 @@ void draw_info_free_mode::on_draw(Canvas& canvas) {
       {-120, "spr_earned_60x60", g.TXT_CASH_EARNED, c ? c->earned : 0},
       {120, "spr_score_black_60x60", g.TXT_SCORE, g.score},
       {360, "spr_high_score_black_60x60", g.TXT_HIGH_SCORE_UPPER,
-       g.level_type == 7 ? g.highscore_junior : g.highscore_freemode},
+       g.level_type == LevelType::junior ? g.highscore_junior : g.highscore_freemode},
   };
   for (const Column& col : columns) {
     canvas.draw_sprite(col.icon, 1, x + col.dx, y - 60);

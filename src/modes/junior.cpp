@@ -37,7 +37,8 @@ void cr_letter_start_168x168::on_step() {
 
 void cr_letter_new_168x168::on_step() {
   Game& g = game();
-  if (g.level_type == 5 || runtime().collides(*this, 0, 0, parent_letter::kind_info)) return;
+  if (g.level_type == LevelType::bonus || runtime().collides(*this, 0, 0, parent_letter::kind_info))
+    return;
   get_tile_junior(g, x, y, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "modes/mode_select.h"
 
+#include "core/answers.h"
+#include "core/scene_names.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
@@ -78,7 +80,7 @@ void obj_button_mode_main_game::on_user_event(int event) {
   Game& g = game();
   if (event != tap_event || menu_input_blocked(g) || list_row_alpha(y, 780, 1260) < 0.5) return;
   play_sound(g, "sound_button_menu");
-  runtime().goto_scene("room_select");
+  runtime().goto_scene(room::select);
 }
 
 void obj_button_mode_main_game::on_draw(Canvas& canvas) {
@@ -121,7 +123,7 @@ void obj_button_mode_bonus::on_user_event(int event) {
   }
   play_sound(g, "sound_button_menu");
   g.text_button = 0;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   textbox_open(g, g.TXT_NO_TICKETS, textbox_ok, g.TXT_NO_TICKETS_DESC);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/scene_names.h"
 #include "core/game.h"
 #include "core/global_controller.h"
 #include "core/sound.h"
@@ -170,8 +171,7 @@ void online_result(Game& g, int64_t request, const std::string& kind, int status
 
 void sign_in_when_asked(Game& g) {
   const std::string& scene = g.rt.scene();
-  if (g.auto_login == 1 &&
-      (scene == "room_menu" || scene == "room_level" || scene == "room_select") && !signed_in(g) &&
-      !g.plat.online.signing_in())
+  if (g.auto_login == 1 && (scene == room::menu || scene == room::level || scene == room::select) &&
+      !signed_in(g) && !g.plat.online.signing_in())
     start_sign_in(g);
 }

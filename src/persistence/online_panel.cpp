@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/scene_names.h"
 #include "core/sound.h"
 #include "economy/rewards.h"
 #include "persistence/online.h"
@@ -127,7 +128,7 @@ void obj_button_online::on_create() {
 
 void obj_button_online::on_scene_start() {
   const std::string& s = runtime().scene();
-  visible = s != "room_level" && s != "room_junior" && s != "room_advertisement";
+  visible = s != room::level && s != room::junior && s != room::advertisement;
 }
 
 void obj_button_online::on_step() {}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/level_types.h"
 #include "persistence/date_string.h"
 #include "platform/files/key_value_map.h"
 
@@ -13,7 +14,9 @@ class Game;
 using SaveMap = KeyValueMap;
 
 // Level types that have a "GoldByType_" key.
-constexpr int gold_level_types[] = {1, 2, 3, 4, 8, 9};
+constexpr int gold_level_types[] = {LevelType::timed,        LevelType::mission,
+                                    LevelType::glass,        LevelType::snake,
+                                    LevelType::hybrid_moves, LevelType::hybrid_timed};
 
 SaveMap save_build_map(Game& game);
 // Replaces the reward and bingo-word records with the map's and sets every

@@ -28,7 +28,7 @@ bool has_snake_mission(Game& g) {
 
 bool powers_button_active(Game& g) {
   int t = g.level_type;
-  if (t == 5 || t == 6 || t == 7) return false;
+  if (is_extra_mode_type(t)) return false;
   return !(g.current_level < 5 && g.level_cleared[5] == 0);
 }
 
@@ -46,18 +46,18 @@ power_slots power_slots_for(int level_type, bool snake_mission) {
                 R = power_raincloud, E = power_explosion, T = power_timestop, Re = power_restore,
                 Ra = power_radar, A = power_apple;
   switch (level_type) {
-    case 0:
-    case 2:
+    case LevelType::moves:
+    case LevelType::mission:
       return slots({B, F, Br, S, R, E});
-    case 1:
+    case LevelType::timed:
       return slots({B, F, Br, S, T, Re});
-    case 3:
+    case LevelType::glass:
       return slots({-1, F, Br, S, R, -1});
-    case 4:
+    case LevelType::snake:
       return slots({B, F, Br, S, Ra, A});
-    case 8:
+    case LevelType::hybrid_moves:
       return snake_mission ? slots({B, S, R, E, Ra, A}, true) : slots({B, F, Br, S, R, E}, true);
-    case 9:
+    case LevelType::hybrid_timed:
       return snake_mission ? slots({B, S, T, Re, Ra, A}, true) : slots({B, F, Br, S, T, Re}, true);
     default:
       return slots({-1, -1, -1, -1, -1, -1});

@@ -1,5 +1,6 @@
 #include "progress/achievement.h"
 
+#include "core/scene_names.h"
 #include "core/sound.h"
 #include "platform/gfx/canvas.h"
 #include "progress/achievement_art.h"
@@ -9,7 +10,6 @@
 #include "ui/swipe_area.h"
 
 namespace {
-constexpr const char* grid_scene = "room_achievements";
 constexpr double last_row_y = ach_first_row_y + ach_window - ach_step;
 }  // namespace
 
@@ -20,7 +20,7 @@ void obj_achievement::on_create() {
 }
 
 void obj_achievement::on_scene_start() {
-  if (runtime().scene() == grid_scene) {
+  if (runtime().scene() == room::achievements) {
     visible = true;
     x = ach_first_column_x + (pos % 3) * ach_step;
     y = ach_first_row_y + (pos / 3) * ach_step;
@@ -32,13 +32,13 @@ void obj_achievement::on_scene_start() {
 }
 
 void obj_achievement::on_step() {
-  if (runtime().scene() != grid_scene) return;
+  if (runtime().scene() != room::achievements) return;
   y = ach_first_row_y + (pos / 3) * ach_step - achievements_scroll(game());
 }
 
 void obj_achievement::on_user_event(int event) {
   Game& g = game();
-  if (event != tap_event || !visible || runtime().scene() != grid_scene) return;
+  if (event != tap_event || !visible || runtime().scene() != room::achievements) return;
   if (g.textbox != 0 || list_input_blocked(g)) return;
   // Rows scrolled out of the window refuse taps.
   if (y < ach_first_row_y - ach_step / 2 || y >= last_row_y + ach_step / 2) return;

@@ -1,5 +1,6 @@
 #include "progress/achievements_screen.h"
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "ui/back_button.h"
 #include "progress/achievement.h"
@@ -43,7 +44,7 @@ void achievement_splash_open(Game& g, int pos) {
     if (r->pos == pos) a = r;
   g.textbox = 1;
   g.text_button = 0;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   auto* panel = g.rt.create<obj_achievement_splash>(540, 960, depth_dialog);
   panel->title = get_ach_title(g, pos);
   panel->desc = get_ach_desc(g, pos);

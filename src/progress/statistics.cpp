@@ -15,7 +15,7 @@ void update_statistics(Game& g) {
     if (medal == 2) ++g.silver_medals;
     if (medal == 3) ++g.gold_medals;
     int type = get_level_type(i);
-    if (medal == 3 && type != 0) ++g.gold_by_type[type];
+    if (medal == 3 && type != LevelType::moves) ++g.gold_by_type[type];
     if (g.level_no_power[i] == 1) ++g.no_power;
     g.trophy_points += medal;
   }

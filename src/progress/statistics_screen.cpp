@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_table.h"
@@ -102,7 +103,7 @@ void obj_statistic_level::on_user_event(int event) {
       &g.TXT_DESC_SNAKE,        &g.TXT_DESC_MOVES,      &g.TXT_DESC_MOVES,   &g.TXT_DESC_MOVES,
       &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME};
   g.text_button = 2;
-  g.text_answer = 0;
+  g.text_answer = AnswerCode::plain;
   textbox_open(g, g.TXT_LEVEL_LOWER + " " + std::to_string(level()), textbox_ok,
                *texts[get_level_type(level())]);
 }
@@ -140,7 +141,7 @@ void parent_info_heading::on_user_event(int event) {
   g.level_select = 0;
   play_sound(g, "sound_button_menu");
   g.text_button = 2;
-  g.text_answer = 3;
+  g.text_answer = AnswerCode::information;
   textbox_open(g, title(), textbox_ok, text());
 }
 

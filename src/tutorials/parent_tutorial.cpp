@@ -1,5 +1,6 @@
 #include "tutorials/parent_tutorial.h"
 
+#include "core/scene_names.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "levels/ctrl_level.h"
@@ -39,7 +40,7 @@ void parent_tutorial::on_destroy() {
   for (InstanceId button : {next_button, back_button})
     if (Instance* b = runtime().find(button)) runtime().destroy(b);
   // A level's tutorials follow one another; the mission panel comes last.
-  if (runtime().scene() == "room_level")
+  if (runtime().scene() == room::level)
     if (auto* ctrl = runtime().first<ctrl_level>()) ctrl->show_tutorial_or_missions();
 }
 

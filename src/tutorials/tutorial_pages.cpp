@@ -148,14 +148,20 @@ void target_score(const Page& p, double y) {
 }
 void quit_button(const Page& p, double y) { button(p, 540, y, "spr_icon_button_quit_90x90"); }
 
-void mission_type(const Page& p, double y) { sprite(p, "spr_level_type_90x90", 2, 540, y); }
-void mission_button(const Page& p, double y) { button(p, 540, y, "spr_level_type_90x90", 2); }
+void mission_type(const Page& p, double y) {
+  sprite(p, "spr_level_type_90x90", LevelType::mission, 540, y);
+}
+void mission_button(const Page& p, double y) {
+  button(p, 540, y, "spr_level_type_90x90", LevelType::mission);
+}
 void mission_complete(const Page& p, double y) {
   sprite(p, "spr_mission_complete_90x90", 0, 540, y);
 }
 void move_bonus(const Page& p, double y) { label(p, p.g.font_orator_45, 540, y, "+ 1500"); }
 
-void timed_type(const Page& p, double y) { sprite(p, "spr_level_type_90x90", 1, 540, y); }
+void timed_type(const Page& p, double y) {
+  sprite(p, "spr_level_type_90x90", LevelType::timed, 540, y);
+}
 void clock_counter(const Page& p, double y) {
   sprite(p, "spr_time_60x60", 0, 540, y - 30);
   label(p, p.g.font_orator_45, 540, y + 35, std::to_string(p.scene.counter));
@@ -213,7 +219,9 @@ void letter_booster_becomes(const Page& p, double y) {
   letter_tile(p, 660, y, "A");
 }
 
-void snake_type(const Page& p, double y) { sprite(p, "spr_level_type_90x90", 4, 540, y); }
+void snake_type(const Page& p, double y) {
+  sprite(p, "spr_level_type_90x90", LevelType::snake, 540, y);
+}
 void snake_under_tiles(const Page& p, double y) {
   for (int i = 0; i < 3; ++i) {
     const double x = 420 + 120.0 * i;
@@ -225,7 +233,9 @@ void snake_hit(const Page& p, double y) {
   letter_tile(p, 540, y, "A");
   sprite(p, "spr_snake_hit", p.scene.counter / 3, 540, y);
 }
-void snake_mission_button(const Page& p, double y) { button(p, 540, y, "spr_level_type_90x90", 4); }
+void snake_mission_button(const Page& p, double y) {
+  button(p, 540, y, "spr_level_type_90x90", LevelType::snake);
+}
 
 void apple_and_radar(const Page& p, double y) {
   power(p, 420, y, power_apple);
@@ -249,7 +259,9 @@ void radar_marker(const Page& p, double y) {
   sprite(p, "spr_snake_hit", 3, 540, y, 1, 5.0 * sync, 0.5);
 }
 
-void glass_type(const Page& p, double y) { sprite(p, "spr_level_type_90x90", 3, 540, y); }
+void glass_type(const Page& p, double y) {
+  sprite(p, "spr_level_type_90x90", LevelType::glass, 540, y);
+}
 void spray_on_glass(const Page& p, double y) {
   power(p, 420, y, power_spray);
   arrow(p, 540, y);
@@ -268,7 +280,9 @@ void key_tile(const Page& p, double y) { booster_tile(p, 540, y, booster_key); }
 void padlock(const Page& p, double y) { sprite(p, "spr_locked_90x90", 0, 540, y); }
 void shop(const Page& p, double y) { sprite(p, "spr_shop_90x90", 0, 540, y); }
 
-void bonus_type(const Page& p, double y) { sprite(p, "spr_level_type_90x90", 5, 540, y); }
+void bonus_type(const Page& p, double y) {
+  sprite(p, "spr_level_type_90x90", LevelType::bonus, 540, y);
+}
 void prize_tiles(const Page& p, double y) {
   for (int i = 0; i < 5; ++i) {
     tile_face(p, 180 + 180.0 * i, y, i);

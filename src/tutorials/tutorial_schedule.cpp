@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "core/game.h"
 #include "core/textbox.h"
 #include "persistence/save.h"
@@ -82,13 +83,13 @@ void open_message(Game& g, int number) {
   g.tutorial[number] = 1;
   if (number == tutorial_mystery_box) {
     g.text_button = 0;
-    g.text_answer = 3;
+    g.text_answer = AnswerCode::information;
     g.pause_tutorial = 1;
     textbox_open(g, g.TXT_MYSTERY_BOX_TITLE, textbox_ok, g.TXT_MYSTERY_BOX_DESC);
   } else {
-    // The answer flow turns its pages (answers 5, 6, 7).
+    // The answer flow turns its pages (first_ticket, then the next two).
     g.text_button = 1;
-    g.text_answer = 5;
+    g.text_answer = AnswerCode::first_ticket;
     textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
   }
   secure_save(g);

@@ -1,5 +1,6 @@
 #include "ui/back_button.h"
 
+#include "core/scene_names.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "ui/swipe_area.h"
@@ -47,7 +48,7 @@ void obj_button_back::on_held(double, double) {
   if (counter >= 15) {
     counter = 0;
     play_sound(game(), "sound_confirmation_negative");
-    runtime().goto_scene("room_menu");
+    runtime().goto_scene(room::menu);
   } else {
     ++counter;
   }

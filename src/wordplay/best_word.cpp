@@ -85,5 +85,5 @@ std::vector<BoardLetter> board_letters(Game& g) {
 
 BestWord board_best_word(Game& g) {
   // The bonus level scores no colour bonus.
-  return find_best_word(g.dictionary, board_letters(g), g.level_type != 5);
+  return find_best_word(g.dictionary, board_letters(g), g.level_type != LevelType::bonus);
 }

@@ -49,7 +49,7 @@ void cr_letter_new::on_step() {
   Game& g = game();
   if (runtime().collides(*this, 0, 0, parent_letter::kind_info)) return;
   auto* c = runtime().first<ctrl_level>();
-  if (g.level_type == 5 && c && c->letters_created >= 100) return;
+  if (g.level_type == LevelType::bonus && c && c->letters_created >= 100) return;
   get_tile(g, x, y, booster_chance_of(g), 1);
   count_created(g);
 }

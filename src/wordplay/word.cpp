@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/answers.h"
 #include "core/game.h"
 #include "core/sound.h"
 #include "core/textbox.h"
@@ -38,7 +39,9 @@ int word_colour(const Game& g) {
   return -1;
 }
 
-bool word_scores_double(const Game& g) { return g.level_type != 5 && word_colour(g) >= 0; }
+bool word_scores_double(const Game& g) {
+  return g.level_type != LevelType::bonus && word_colour(g) >= 0;
+}
 
 void clear_word(Game& g) {
   g.tapped_letters = 0;
@@ -75,7 +78,7 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
   play_sound(g, "sound_confirmation_positive");
   g.confirm = 1;
   --ctrl.moves;
-  if (g.time_stop > 0 && (g.level_type == 1 || g.level_type == 9)) {
+  if (g.time_stop > 0 && is_timed_type(g.level_type)) {
     if (--g.time_stop == 0) ctrl.alarm[1] = ctrl.old_alarm;
   }
   auto* popup = g.rt.first<draw_word_score>();
@@ -111,13 +114,14 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
   }
   g.score += increase;
   ctrl.words_played.push_back({g.word, increase});
-  if (g.level_type == 6 || g.level_type == 7) {
+  if (is_endless_mode_type(g.level_type)) {
     g.cash += increase / 10;
     ctrl.earned += increase / 10;
     g.cash = std::min(g.cash, g.max_cash);
   }
   if (length >= 10) ++g.words_10_letters;
-  if (g.level_type == 2 || g.level_type == 8 || g.level_type == 9)
+  if (g.level_type == LevelType::mission || g.level_type == LevelType::hybrid_moves ||
+      g.level_type == LevelType::hybrid_timed)
     count_missions(g, ctrl, length, length_bonus);
   for (obj_booster* b : g.rt.all<obj_booster>()) {
     b->tap = 0;
@@ -148,6 +152,6 @@ void confirm_word(Game& g) {
   }
   play_sound(g, "sound_warning");
   g.text_button = 0;
-  g.text_answer = 3;
+  g.text_answer = AnswerCode::information;
   textbox_open(g, g.TXT_ERROR, 0, g.word + g.TXT_DICTIONARY_NOT_FOUND);
 }

@@ -30,7 +30,7 @@ void draw_word::describe(FieldSink& s) const { s.field("shake", shake); }
 
 std::string draw_word_score::caption() const {
   if (color_bonus == 1) return "+" + std::to_string(points * 2);
-  if (game().level_type == 5) return "+" + std::to_string(points / 100);
+  if (game().level_type == LevelType::bonus) return "+" + std::to_string(points / 100);
   return "+" + std::to_string(points);
 }
 

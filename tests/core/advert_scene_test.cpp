@@ -13,6 +13,7 @@
 #include "core/advertising.h"
 #include "core/buy_noads.h"
 #include "core/global_controller.h"
+#include "core/scene_names.h"
 #include "core/textbox.h"
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
@@ -52,7 +53,7 @@ void finish_level_into_advert(Kit& kit, int level_type) {
   kit.game().level_type = level_type;
   return_to_level_select(kit.game());
   kit.step();
-  ASSERT_EQ(kit.rt().scene(), advert_scene);
+  ASSERT_EQ(kit.rt().scene(), room::advertisement);
 }
 
 TEST(AdvertScene, TheAdvertShowsTwoSecondsThenTheOfferSlidesInOverLevelSelect) {
@@ -64,7 +65,7 @@ TEST(AdvertScene, TheAdvertShowsTwoSecondsThenTheOfferSlidesInOverLevelSelect) {
   for (int frame = 1; frame < 60; ++frame) {
     EXPECT_EQ(kit.canvas().calls().back().name, "spr_house_interstitial_en") << frame;
     kit.step();
-    ASSERT_EQ(kit.rt().scene(), advert_scene) << frame;
+    ASSERT_EQ(kit.rt().scene(), room::advertisement) << frame;
   }
   kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_select");
@@ -146,7 +147,7 @@ TEST(AdvertScene, EachWayOutLeavesOnceToWhereTheLevelLeads) {
     finish_level_into_advert(kit, c.level_type);
     auto* controller = kit.find<global_controller>();
     int frames = 1;
-    while (kit.rt().scene() == advert_scene && frames < 200) {
+    while (kit.rt().scene() == room::advertisement && frames < 200) {
       if (frames == c.pause_at) kit.game().plat.device.paused_since_last_frame = true;
       if (frames == c.stop_timer_at) controller->alarm[global_controller::timer_advert] = -1;
       kit.step();

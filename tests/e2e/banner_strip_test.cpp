@@ -11,6 +11,7 @@
 
 #include "core/advertising.h"
 #include "core/global_controller.h"
+#include "core/scene_names.h"
 #include "kit/kit.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(BannerStrip, TheInterstitialCoversTheBannerAndItsStrip) {
   ASSERT_TRUE(interstitial_ready(kit.game()));
   return_to_level_select(kit.game());
   kit.step();
-  ASSERT_EQ(kit.rt().scene(), advert_scene);
+  ASSERT_EQ(kit.rt().scene(), room::advertisement);
 
   const int display_h = kit.game().plat.device.display_height;
   const auto& calls = kit.canvas().calls();

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/scene_names.h"
 #include "core/textbox.h"
 #include "economy/collection_screen.h"
 #include "economy/rewards.h"
@@ -128,7 +129,7 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
          tap_first<obj_reward_tile>(k);
        },
        shows<obj_reward_splash>},
-      {"inventory", screen(collection_scene), [](Kit& k) { tap_first<obj_button_inventory>(k); },
+      {"inventory", screen(room::collection), [](Kit& k) { tap_first<obj_button_inventory>(k); },
        shows<obj_inventory_splash>},
       {"information", screen("room_settings"), [](Kit& k) { k.tap(960, 420); },
        shows<obj_info_splash>},

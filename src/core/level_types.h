@@ -1,0 +1,33 @@
+#pragma once
+// The ten level types (level_type, and the type column of the level table).
+// The numbers are the game's own: the state dump shows them and the sprite
+// spr_level_type_90x90 has one image per type in this order.
+
+struct LevelType {
+  enum : int {
+    moves = 0,
+    timed = 1,
+    mission = 2,
+    glass = 3,
+    snake = 4,
+    bonus = 5,
+    free_mode = 6,
+    junior = 7,
+    hybrid_moves = 8,
+    hybrid_timed = 9,
+  };
+  static constexpr int count = 10;
+};
+
+// The bonus level and the two modes: no moves, time, missions or powers.
+constexpr bool is_extra_mode_type(int type) {
+  return type == LevelType::bonus || type == LevelType::free_mode || type == LevelType::junior;
+}
+// Free and junior mode: endless play scored against the mode's high score.
+constexpr bool is_endless_mode_type(int type) {
+  return type == LevelType::free_mode || type == LevelType::junior;
+}
+// Levels that count seconds instead of moves.
+constexpr bool is_timed_type(int type) {
+  return type == LevelType::timed || type == LevelType::hybrid_timed;
+}
