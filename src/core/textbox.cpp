@@ -50,9 +50,9 @@ void obj_textbox::on_create() {
   depth = depth_dialog;
   Game& g = game();
   view_mode = 0;
-  const std::string& scene = runtime().scene();
-  if (g.level_select != 0 && g.level_select != -1 && (scene == room::select || scene == room::mode))
-    alarm[0] = 60;
+  // Only a level's start dialog shows the level's high score by turns; any
+  // other message of level select (a ticket's pages) keeps to its text.
+  if (g.level_check == 1 && g.level_select != 0 && g.level_select != -1) alarm[0] = 60;
   if (g.show_earned_cash == 1) {
     g.cash = std::min(g.cash + g.score / 10, g.max_cash);
     g.show_earned_cash = 0;

@@ -131,7 +131,7 @@ void give_daily_bonus(Game& game, int day) {
   toast->title = game.TXT_DAILY_BONUS;
   toast->desc = game.TXT_DESC_DAILY_BONUS;
   toast->ach_sprite = "spr_menu_icons";
-  toast->ach_image = menu_icon_image(rewards_button_icon, game.sound != 1);
+  toast->ach_image = rewards_button_icon;
   toast->count = day;
   secure_save(game);
 }

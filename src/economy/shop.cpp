@@ -150,7 +150,6 @@ void reopen_shop_panel(Game& game) {
 }
 
 void draw_cash(Game& g, Canvas& canvas, double x, double y) {
-  if (is_extra_mode_type(g.level_type)) return;
   canvas.set_text(g.font_orator_30, dark_text);
   canvas.draw_text(x, y - 60, g.TXT_MONEY);
   canvas.draw_sprite("spr_coin_60x60", 1, x - 80, y);

@@ -32,8 +32,8 @@ void reopen_shop_panel(Game& game);
 // After every OK: the help dialog's OK goes back to the purchase panel.
 void return_from_shop_help(Game& game, int code);
 
-// The balance: TXT_MONEY, the coin and the cash; nothing in the modes that
-// show their own earnings.
+// The balance: TXT_MONEY, the coin and the cash. It stands only on screens
+// away from play, so it draws whatever mode was played last.
 void draw_cash(Game& g, Canvas& canvas, double x, double y);
 
 // The screen's controller: it owns the list offsets and builds the rows.

@@ -9,6 +9,7 @@
 #include "ui/scroll.h"
 #include "wordplay/best_word.h"
 #include "wordplay/definitions.h"
+#include "wordplay/spelling_tiles.h"
 
 namespace {
 constexpr double review_depth = -700;  // over the dialog and its buttons
@@ -92,9 +93,11 @@ void obj_level_review::on_create() {
   mask = {-540, -960, 540, 960};
   Game& g = game();
   if (auto* c = runtime().first<ctrl_level>()) words = c->words_played;
+  const std::vector<BoardLetter> tiles = board_letters(g);
   BestWord best = board_best_word(g);
   best_word = {best.word, best.points};
   best_colour = best.colour;
+  best_colours = spelling_colours(tiles, best.word, best.colour);
   definition = g.TXT_REVIEW_TAP_WORD;
 }
 
@@ -170,15 +173,17 @@ void obj_level_review::on_draw(Canvas& canvas) {
   if (best_word.word.empty()) {
     canvas.draw_text_ext(540, best_word_y, g.TXT_REVIEW_NO_BEST_WORD, -1, 800);
   } else {
-    const bool one_colour = best_colour >= 0;
     const double scale = best_tiles_scale(best_word.word);
     const auto rows = best_tile_rows(best_word.word);
     const double top = best_word_y - (static_cast<double>(rows.size()) - 1) * 60 * scale;
-    int colour = one_colour ? best_colour : 0;
+    auto colour = best_colours.begin();
     for (size_t r = 0; r < rows.size(); ++r) {
-      draw_text_pomble_tiles(canvas, 540, top + static_cast<double>(r) * 120 * scale,
-                             utf8_encode(rows[r]), 1, colour, one_colour ? 1 : 0, scale);
-      if (!one_colour) colour = (colour + static_cast<int>(rows[r].size())) % 5;
+      const auto end =
+          colour + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(rows[r].size()),
+                                            best_colours.end() - colour);
+      draw_letter_tiles(canvas, 540, top + static_cast<double>(r) * 120 * scale, rows[r],
+                        std::vector<int>(colour, end), scale);
+      colour = end;
     }
     canvas.set_text(g.font_arial_45, colors::white);
     canvas.draw_text(540, best_word_y + 120, "+" + std::to_string(best_word.points));

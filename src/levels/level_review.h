@@ -29,6 +29,7 @@ class obj_level_review : public parent_modal {
   std::vector<PlayedWord> words;  // confirmed in this level, in order
   PlayedWord best_word;           // the board's best when the review opened
   int best_colour = -1;           // its one colour, when that doubled it
+  std::vector<int> best_colours;  // a colour a letter: the board tiles that spell it
   double current_scroll = 0, target_scroll = 0;
   std::string selected;    // the word whose definition shows
   std::string definition;  // its senses, or that it has none

@@ -75,9 +75,10 @@ void open_level_dialog(Game& g) {
                       : t == LevelType::free_mode ? g.TXT_FREE_MODE_LOWER
                       : t == LevelType::junior    ? g.TXT_JUNIOR_LOWER
                                                   : numbered;
+  // Before the box opens: a start dialog alone alternates with the high score.
+  g.level_check = 1;
   textbox_open(g, title, textbox_yes_no, *texts[t]);
   show_level_targets(g, g.level_select);
-  g.level_check = 1;
 }
 
 void parent_button_level::on_user_event(int event) {

@@ -103,7 +103,7 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
   if (kind == download_progress) {
     DownloadProgress p = parse_download_progress(body);
     if (auto* bar = g.rt.first<obj_progress_bar>())
-      bar->caption = std::to_string(p.received) + "/" + std::to_string(p.total);
+      bar->caption = download_caption(p.received, p.total);
     return;
   }
   if (kind != download_finished && kind != download_failed) return;

@@ -1,5 +1,8 @@
 #include "localisation/progress_bar.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "localisation/language_screen.h"
 
 void obj_progress_bar::on_create() {
@@ -25,6 +28,20 @@ void obj_progress_bar::on_draw(Canvas& canvas) {
 }
 
 void obj_progress_bar::describe(FieldSink& s) const { s.field("caption", caption); }
+
+std::string download_caption(int64_t received, int64_t total) {
+  const bool megabytes = std::max(received, total) >= 1000000;
+  const double unit = megabytes ? 1e6 : 1e3;
+  const char* amount = megabytes ? "%.1f" : "%.0f";
+  auto format = [&](int64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, amount, static_cast<double>(bytes) / unit);
+    return std::string(text);
+  };
+  std::string caption = format(received);
+  if (total > 0) caption += " / " + format(total);
+  return caption + (megabytes ? " MB" : " kB");
+}
 
 void open_progress_dialog(Game& g, const std::string& title, int kind, const std::string& text) {
   textbox_open(g, title, kind, text);

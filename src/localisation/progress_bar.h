@@ -1,7 +1,8 @@
 #pragma once
 // The control of the progress dialog: words loaded out of the count, or while
-// a download runs, bytes received out of the length.
+// a download runs, how much has arrived out of the length.
 
+#include <cstdint>
 #include <string>
 
 #include "core/textbox.h"
@@ -14,6 +15,11 @@ class obj_progress_bar : public parent_modal {
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };
+
+// A download's progress short enough for the bar: "0.2 / 2.4 MB", or in
+// whole kB for an archive under a megabyte; the length alone when the server
+// sent none ("0.2 MB").
+std::string download_caption(int64_t received, int64_t total);
 
 // Opens the dialog box as a progress dialog (textbox_progress, or
 // textbox_progress_cancel with a no button that cancels) with its bar.

@@ -47,8 +47,20 @@ void parent_button_main_menu::on_user_event(int event) {
 void parent_button_main_menu::on_draw(Canvas& canvas) {
   double a = carousel_row_alpha(y);
   if (a <= 0) return;
-  draw_menu_button(game(), canvas, x, y, button_title, "spr_menu_icons",
-                   menu_icon_image(button_icon, game().sound != 1), -300, a);
+  draw_menu_button(game(), canvas, x, y, button_title, "spr_menu_icons", button_icon, -300, a);
+}
+
+void obj_button_rewards::on_draw(Canvas& canvas) {
+  parent_button_main_menu::on_draw(canvas);
+  const double a = carousel_row_alpha(y);
+  const size_t boxes = game().rewards_list.size();
+  if (a <= 0 || boxes == 0) return;
+  constexpr Color badge{214, 40, 52};
+  const double bx = x - 255, by = y - 38;
+  canvas.circle(bx, by, 28, badge, badge, a, false);
+  canvas.set_text(game().font_arial_30, colors::white, a);
+  canvas.draw_text(bx, by, boxes > 99 ? "99+" : std::to_string(boxes));
+  canvas.alpha = 1;
 }
 
 void parent_button_main_menu::describe(FieldSink& s) const {

@@ -28,10 +28,9 @@ class parent_button_main_menu : public parent_tappable {
   virtual const std::string* locked_text() const { return nullptr; }
 };
 
-// The rows' icons in spr_menu_icons: two images a row, the second for a
-// muted game.
+// The rows' icons in spr_menu_icons, one image a row: whether sound is off
+// shows on the sound switch alone.
 constexpr int rewards_button_icon = 2;
-constexpr int menu_icon_image(int icon, bool muted) { return icon * 2 + (muted ? 1 : 0); }
 
 // The shared look of the 720 x 120 menu button: face, icon and caption.
 void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
@@ -52,10 +51,21 @@ double carousel_row_alpha(double y);
 
 GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, room::mode, nullptr)
 GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP, room::shop, &game().TXT_SHOP_CLOSED_DESC)
-GF_MENU_BUTTON(obj_button_rewards, rewards_button_icon, TXT_REWARDS, room::rewards, nullptr)
 GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION, room::collection,
                &game().TXT_BINGO_CLOSED_DESC)
 GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS, room::achievements, nullptr)
 GF_MENU_BUTTON(obj_button_statistics, 5, TXT_STATISTICS, room::statistics, nullptr)
 GF_MENU_BUTTON(obj_button_settings, 6, TXT_SETTINGS, room::settings, nullptr)
 #undef GF_MENU_BUTTON
+
+// The rewards row carries a badge with the number of unopened boxes, so a
+// daily bonus that arrived is seen from the menu.
+class obj_button_rewards : public parent_button_main_menu {
+  GF_KIND(obj_button_rewards, parent_button_main_menu)
+  obj_button_rewards() { button_icon = rewards_button_icon; }
+  void on_draw(Canvas& canvas) override;
+
+ protected:
+  const std::string& caption() const override { return game().TXT_REWARDS; }
+  const char* destination() const override { return room::rewards; }
+};

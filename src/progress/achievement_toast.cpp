@@ -39,9 +39,11 @@ void obj_achievement_toast::on_draw(Canvas& canvas) {
     canvas.draw_sprite_ext(ach_sprite, ach_image, x - 420, y - 20, 1, 1, 0, colors::white, a);
   if (type == toast_type_achievement) draw_ach_stars(canvas, ach, x - 420, y + 75, a);
   const std::string& heading = type == toast_type_achievement ? g.TXT_ACHIEVEMENT_UNLOCKED : title;
-  std::string counter = type == toast_type_achievement
-                            ? std::to_string(count) + "/" + std::to_string(count)
-                            : std::to_string(count) + "/7";
+  // The daily bonus names its day of the streak.
+  std::string counter =
+      type == toast_type_achievement
+          ? std::to_string(count) + "/" + std::to_string(count)
+          : g.TXT_DAILY_BONUS_DAY_PART_1 + std::to_string(count) + g.TXT_DAILY_BONUS_DAY_PART_2;
   canvas.set_text(g.font_arial_45, colors::white, a);
   canvas.draw_text(x, y - 60, heading);
   canvas.font = g.font_arial_30;

@@ -7,24 +7,46 @@
 #include "platform/gfx/utf8.h"
 #include "wordplay/board.h"
 
-void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::string& text, int halign,
-                            int start_color, int same_color, double scale) {
-  int color = std::clamp(start_color, 0, 4);
-  double spacing = 120 * scale;
-  std::u32string letters = utf8_decode(text);
-  double n = static_cast<double>(letters.size());
-  double cx = halign == 1 ? x - (n - 1) * spacing / 2 : halign == 2 ? x - (n - 1) * spacing : x;
-  for (char32_t c : letters) {
-    canvas.draw_sprite_ext("spr_letter", color, cx, y, scale, scale, 0, colors::white,
+namespace {
+void draw_tile_row(Canvas& canvas, double left, double y, const std::u32string& letters,
+                   const std::vector<int>& colours, double scale) {
+  const double spacing = 120 * scale;
+  double cx = left;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const int colour = std::clamp(i < colours.size() ? colours[i] : 0, 0, 4);
+    canvas.draw_sprite_ext("spr_letter", colour, cx, y, scale, scale, 0, colors::white,
                            canvas.alpha);
-    canvas.draw_sprite_ext("spr_letters", get_letter_subimg(utf8_encode(c)), cx, y, scale, scale, 0,
-                           colors::white, canvas.alpha);
+    canvas.draw_sprite_ext("spr_letters", get_letter_subimg(utf8_encode(letters[i])), cx, y, scale,
+                           scale, 0, colors::white, canvas.alpha);
     cx += spacing;
-    if (same_color != 1) color = (color + 1) % 5;
   }
   canvas.color = colors::white;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
+}
+}  // namespace
+
+void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::string& text, int halign,
+                            int start_color, int same_color, double scale) {
+  const double spacing = 120 * scale;
+  const std::u32string letters = utf8_decode(text);
+  const double n = static_cast<double>(letters.size());
+  const double left = halign == 1   ? x - (n - 1) * spacing / 2
+                      : halign == 2 ? x - (n - 1) * spacing
+                                    : x;
+  std::vector<int> colours;
+  int color = std::clamp(start_color, 0, 4);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    colours.push_back(color);
+    if (same_color != 1) color = (color + 1) % 5;
+  }
+  draw_tile_row(canvas, left, y, letters, colours, scale);
+}
+
+void draw_letter_tiles(Canvas& canvas, double x, double y, const std::u32string& letters,
+                       const std::vector<int>& colours, double scale) {
+  const double n = static_cast<double>(letters.size());
+  draw_tile_row(canvas, x - (n - 1) * 120 * scale / 2, y, letters, colours, scale);
 }
 
 void draw_text_color_outline(Canvas& canvas, double x, double y, const std::string& text, Color top,

@@ -3,6 +3,7 @@
 // text with an outline, and a bar with rounded ends that fills partly.
 
 #include <string>
+#include <vector>
 
 #include "platform/gfx/canvas.h"
 
@@ -10,6 +11,10 @@
 // cycles 0-4 from start_color unless same_color is 1.
 void draw_text_pomble_tiles(Canvas& canvas, double x, double y, const std::string& text, int halign,
                             int start_color, int same_color, double scale);
+// The same row centred on x, each tile in its own colour (0-4), as the board
+// tiles that spell the word.
+void draw_letter_tiles(Canvas& canvas, double x, double y, const std::u32string& letters,
+                       const std::vector<int>& colours, double scale);
 
 // Copies of the text around (x, y) at `distance`, `copies` of them evenly
 // spaced, in the outline colours, then the text itself on top.

@@ -16,7 +16,9 @@
 #include "economy/box_content.h"
 #include "economy/reward.h"
 #include "economy/rewards_screen.h"
+#include "menus/main_menu_buttons.h"
 #include "kit/kit.h"
+#include "localisation/texts.h"
 #include "progress/achievement_toast.h"
 #include "tutorials/tutorial_schedule.h"
 
@@ -442,7 +444,7 @@ TEST_F(RewardsTest, DailyBonusAddsABingoWordBelowTenInTheCurrentLanguage) {
   g.language = 0;
 }
 
-// The toast shows the main menu's rewards icon, muted or not.
+// The toast shows the main menu's rewards icon, the same with sound off.
 TEST_F(RewardsTest, DailyBonusToastShowsTheRewardsIcon) {
   for (int sound : {1, 0}) {
     SCOPED_TRACE(sound);
@@ -454,9 +456,49 @@ TEST_F(RewardsTest, DailyBonusToastShowsTheRewardsIcon) {
       for (const DrawCall& d : kit.canvas().calls_of(DrawCall::Kind::sprite))
         if (d.name == "spr_menu_icons" && d.y == 1380 - 20) shown = d.image;
     }
-    EXPECT_EQ(shown, sound == 1 ? 4 : 5);
+    EXPECT_EQ(shown, rewards_button_icon);
     for (auto* t : kit.all<obj_achievement_toast>()) kit.rt().destroy(t);
     g.ach_queue.clear();
   }
 }
+// A daily bonus that arrives is seen: its toast names the day of the streak
+// in the player's language, and the menu's rewards row counts the boxes
+// waiting to be opened.
+TEST(DailyBonusSeen, ToastNamesTheDayAndTheMenuCountsTheBoxes) {
+  struct Case {
+    const char* code;
+    const char* day_text;
+  };
+  for (const Case& c : {Case{"en-GB", "Day 3 of 7"}, Case{"no-NB", "Dag 3 av 7"}}) {
+    SCOPED_TRACE(c.code);
+    Kit kit;
+    kit.step(2);
+    Game& g = kit.game();
+    update_language(g, c.code);
+    // Texts drawn on the rewards row's icon.
+    auto badge = [&] {
+      auto* row = kit.find<obj_button_rewards>();
+      std::vector<std::string> shown;
+      for (const DrawCall& d : kit.canvas().calls_of(DrawCall::Kind::text))
+        if (std::abs(d.x - (row->x - 300)) < 60 && std::abs(d.y - row->y) < 60)
+          shown.push_back(d.name);
+      return shown;
+    };
+    EXPECT_EQ(badge(), std::vector<std::string>{}) << "no box, no badge";
+    give_daily_bonus(g, 3);
+    add_reward(g, reward_type_mystery_box, 0);
+    bool day_named = false;
+    for (int i = 0; i < 10 && !day_named; ++i) {
+      kit.step();
+      const auto texts = kit.canvas().texts();
+      day_named = std::ranges::find(texts, c.day_text) != texts.end();
+    }
+    EXPECT_TRUE(day_named);
+    for (auto* t : kit.all<obj_achievement_toast>()) kit.rt().destroy(t);
+    g.ach_queue.clear();
+    kit.step();
+    EXPECT_EQ(badge(), std::vector<std::string>{"2"});
+  }
+}
+
 }  // namespace

@@ -90,6 +90,19 @@ TEST_F(ShopTest, ListScrollsToItsLastThreeRowsAndOnlyVisibleRowsOpen) {
   EXPECT_EQ(g.shop, 1);
 }
 
+// The balance stands over the rows whatever was played before the shop: a
+// bonus, free or junior game leaves its level type behind.
+TEST_F(ShopTest, ShowsTheCashAfterEveryKindOfPlay) {
+  for (int type : {0, 5, 6, 7}) {
+    SCOPED_TRACE(type);
+    g.level_type = type;
+    enter({}, 1234);
+    const auto texts = kit.canvas().texts();
+    EXPECT_NE(std::ranges::find(texts, g.TXT_MONEY), texts.end());
+    EXPECT_NE(std::ranges::find(texts, "1234"), texts.end());
+  }
+}
+
 TEST_F(ShopTest, PlusStopsAtCashAndAtTheStockLimit) {
   enter({0, 2}, 2999);
   open_row(power_brush);

@@ -154,6 +154,34 @@ TEST(LevelReview, ScrollsByTheListMechanismOverTheDialog) {
   EXPECT_EQ(r.panel()->row_at(380), 1);
 }
 
+// The best word's tiles take the colours of the board tiles that spell it,
+// so the player sees whether one colour was there to double it.
+TEST(LevelReview, BestWordTilesShowTheColoursOfTheBoardTilesThatSpellIt) {
+  struct Case {
+    std::vector<int> colours;  // of H, O, U, S, E on the board
+    int best_colour;
+  };
+  for (const Case& c : {Case{{2, 0, 1, 1, 0}, -1}, Case{{4, 4, 4, 4, 4}, 4}}) {
+    SCOPED_TRACE(testing::PrintToString(c.colours));
+    Review r;
+    r.board_of_house();
+    for (int col = 0; col < 5; ++col)
+      set_tile(r.kit, {col, 0}, std::string(1, "HOUSE"[col]), c.colours[col]);
+    r.g().score = 100;
+    r.kit.find<ctrl_level>()->moves = 0;
+    ASSERT_TRUE(wait_for_dialog(r.kit));
+    tap_ok(r.kit);
+    r.open_review();
+    ASSERT_EQ(r.panel()->best_word.word, "HOUSE");
+    EXPECT_EQ(r.panel()->best_colour, c.best_colour);
+    r.kit.step();
+    std::vector<int> drawn;
+    for (const DrawCall& d : r.kit.canvas().calls_of(DrawCall::Kind::sprite))
+      if (d.name == "spr_letter" && d.y == 1010 && d.sprite.xscale < 1) drawn.push_back(d.image);
+    EXPECT_EQ(drawn, c.colours);
+  }
+}
+
 TEST(LevelReview, NorwegianSaysPlainlyThatThereIsNoDefinition) {
   Review r;
   r.g().language = 1;

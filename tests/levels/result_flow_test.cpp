@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kit/level_fixture.h"
+#include "levels/level_select.h"
 #include "levels/level_hud.h"
 #include "levels/mission.h"
 #include "levels/objective.h"
 #include "levels/score_bar.h"
 #include "levels/trophy.h"
+#include "tutorials/tutorial_schedule.h"
 
 namespace {
 
@@ -299,7 +303,7 @@ TEST(LevelDialog, InLevelSelectItSwitchesToTheHighScoreEveryTwoSeconds) {
   kit.game().level_highscore[1] = 4321;
   kit.game().level_select = 1;
   kit.game().level_type = 0;
-  textbox_open(kit.game(), "Level 1", textbox_yes_no, "text");
+  open_level_dialog(kit.game());
   auto* box = open_dialog(kit);
   EXPECT_EQ(box->current_highscore, 4321);
   EXPECT_EQ(box->view_mode, 0);
@@ -307,6 +311,34 @@ TEST(LevelDialog, InLevelSelectItSwitchesToTheHighScoreEveryTwoSeconds) {
   EXPECT_EQ(box->view_mode, 1);
   kit.step(60);
   EXPECT_EQ(box->view_mode, 0);
+}
+
+// Back on level select after level 6, the first ticket's three pages keep
+// to their texts: none of them turns into level 6's high score.
+TEST(LevelDialog, TicketPagesNeverShowTheHighScoreOfTheLevelJustPlayed) {
+  Kit kit(KitOptions{.first_scene = "room_menu", .tutorials_seen = true});
+  kit.step(2);
+  Game& g = kit.game();
+  g.tutorial[tutorial_first_ticket] = 0;
+  g.level_select = 6;
+  g.current_level = 6;
+  g.level_highscore[6] = 17000;
+  g.trophy_points = 15;
+  kit.rt().goto_scene("room_select");
+  kit.step(2);
+  const std::string high_score = g.TXT_HIGH_SCORE + " 17000";
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_NE(open_dialog(kit), nullptr);
+    EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_FIRST_TICKET);
+    for (int frame = 0; frame < 130; ++frame) {
+      kit.step();
+      const auto texts = kit.canvas().texts();
+      ASSERT_EQ(std::ranges::find(texts, high_score), texts.end()) << "frame " << frame;
+    }
+    tap_ok(kit);
+  }
+  EXPECT_EQ(open_dialog(kit), nullptr);
 }
 
 }  // namespace

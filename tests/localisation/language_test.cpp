@@ -211,7 +211,8 @@ TEST_F(LanguageScreen, MissingArchiveDownloadsThenSwitchesAtOnce) {
     if (auto* bar = kit->find<obj_progress_bar>()) last_caption = bar->caption;
     return false;
   }));
-  EXPECT_EQ(last_caption.substr(last_caption.find('/')), "/" + std::to_string(norsk_zip().size()))
+  const std::string whole = download_caption(1, static_cast<int64_t>(norsk_zip().size()));
+  EXPECT_EQ(last_caption.substr(last_caption.find('/')), whole.substr(whole.find('/')))
       << last_caption;
   // The arrived archive switches the language without a second tap: the
   // texts are Norwegian at once and the words load behind one dialog.
@@ -262,6 +263,18 @@ bool no_dictionary_file(Kit& kit) {
 
 // Every failed download leaves nothing behind, names its cause in the
 // failure dialog, and gives the screen back.
+// The bar is a dialog button wide: the amounts are shortened to one unit.
+TEST(DownloadCaption, ShortensBytesToOneUnit) {
+  struct Case {
+    int64_t received, total;
+    const char* caption;
+  };
+  for (const Case& c : {Case{192000, 2396949, "0.2 / 2.4 MB"}, Case{0, 2396949, "0.0 / 2.4 MB"},
+                        Case{2396949, 2396949, "2.4 / 2.4 MB"}, Case{1400, 38000, "1 / 38 kB"},
+                        Case{1200000, 0, "1.2 MB"}, Case{0, 0, "0 kB"}})
+    EXPECT_EQ(download_caption(c.received, c.total), c.caption);
+}
+
 TEST_F(LanguageScreen, FailedDownloadsSayWhyAndReturnToIdle) {
   struct Case {
     const char* name;
@@ -385,7 +398,8 @@ TEST_F(LanguageScreen, ADownloadCanBeCancelled) {
     ASSERT_EQ(g.downloading, 1);
     ASSERT_TRUE(run_until(*kit, [&] {
       auto* bar = kit->find<obj_progress_bar>();
-      return bar && bar->caption.rfind("0/", 0) != 0 && !bar->caption.empty();
+      return bar && !bar->caption.empty() &&
+             bar->caption != download_caption(0, static_cast<int64_t>(norsk_zip().size()));
     })) << "some bytes arrive first";
     auto* no = kit->find<obj_button_answer_no>();
     ASSERT_NE(no, nullptr) << "the download dialog offers a cancel";

@@ -50,9 +50,9 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   std::vector<std::string> all = keys();
   // The game's 382 texts, the 13 of the download failures, the one of an
   // unreadable archive, the 7 of the level review, the 13 of the cloud
-  // sign-in screen, the 3 of empty screens and the colour bonus and the 2 of
-  // the colour-blind switch.
-  ASSERT_EQ(all.size(), 421u);
+  // sign-in screen, the 3 of empty screens and the colour bonus, the 2 of
+  // the colour-blind switch and the 2 of the daily bonus's day.
+  ASSERT_EQ(all.size(), 423u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());
@@ -126,7 +126,8 @@ TEST_F(MissingTexts, ACutShortTranslationFallsBackToEnglishKeyByKey) {
   EXPECT_EQ(g.TXT_LEVEL_LOWER, "Nivå") << "what the file still holds is Norwegian";
   EXPECT_EQ(g.TXT_DOWNLOAD_FAILED, "Download failed") << "a lost text is English";
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of 421 texts"),
+  EXPECT_NE(log.find("lang/no-NB.ini lacks " + std::to_string(lost) + " of " +
+                     std::to_string(keys().size()) + " texts"),
             std::string::npos)
       << log;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "kit/level_fixture.h"
 #include "menus/ctrl_menu.h"
 #include "menus/main_menu_buttons.h"
@@ -48,6 +51,30 @@ TEST(MainMenu, ShopStaysShutUntilTheFirstPower) {
   tap_kind<obj_button_shop>(kit);
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_shop");
+}
+
+// The icons of the rows drawn this frame, top row first.
+std::vector<int> menu_icons_drawn(Kit& kit, const char* sprite) {
+  std::vector<int> images;
+  for (const DrawCall& d : kit.canvas().calls_of(DrawCall::Kind::sprite))
+    if (d.name == sprite) images.push_back(d.image);
+  return images;
+}
+
+// Sound off is shown by the sound switch alone: every carousel row keeps its
+// own icon, while the switch in settings shows its off image.
+TEST(MainMenu, OnlyTheSoundSwitchShowsThatSoundIsOff) {
+  Kit kit;
+  kit.step(2);
+  const std::vector<int> with_sound = menu_icons_drawn(kit, "spr_menu_icons");
+  ASSERT_EQ(with_sound.size(), 3u) << "three rows show";
+  kit.game().sound = 0;
+  kit.step();
+  EXPECT_EQ(menu_icons_drawn(kit, "spr_menu_icons"), with_sound);
+  kit.rt().goto_scene("room_settings");
+  kit.step(2);
+  const std::vector<int> settings = menu_icons_drawn(kit, "spr_settings_icons");
+  EXPECT_NE(std::ranges::find(settings, 1), settings.end()) << "the sound switch shows off";
 }
 
 TEST(MainMenu, ExitAsksAndYesEndsTheGame) {

@@ -337,7 +337,7 @@ TEST(AchievementToast, DrawsPanelPictureStarsAndTexts) {
   EXPECT_TRUE(picture);
   EXPECT_EQ(stars, (std::vector<int>{1, 1, 0}));
 
-  // A daily-bonus toast: its own title and the day of seven, no stars.
+  // A daily-bonus toast: its own title and the day of the streak, no stars.
   t.shown()->alarm[0] = -1;
   t.kit.rt().destroy(t.shown());
   auto* bonus = t.kit.rt().create<obj_achievement_toast>(540, 0);
@@ -348,7 +348,8 @@ TEST(AchievementToast, DrawsPanelPictureStarsAndTexts) {
   t.kit.step(2);
   ASSERT_EQ(t.shown(), bonus);
   texts = t.kit.canvas().texts();
-  for (const std::string& s : {g.TXT_DAILY_BONUS, g.TXT_DESC_DAILY_BONUS, std::string("3/7")})
+  for (const std::string& s :
+       {g.TXT_DAILY_BONUS, g.TXT_DESC_DAILY_BONUS, std::string("Day 3 of 7")})
     EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
   for (const DrawCall& c : t.kit.canvas().calls_of(DrawCall::Kind::sprite))
     EXPECT_NE(c.name, "spr_ach_star");

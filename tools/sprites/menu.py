@@ -1,5 +1,5 @@
-"""Main-menu art: the 720 x 120 menu button and its icons (two frames each:
-normal, and the muted look shown while sound is off)."""
+"""Main-menu art: the 720 x 120 menu button and its icons, one frame each
+(only the sound switch in settings shows whether sound is off)."""
 import math
 
 from PIL import ImageDraw
@@ -77,17 +77,10 @@ ICONS = [_play, _shop, _rewards, _collection, _achievements, _statistics, _setti
 
 
 def menu_icon(img, frame):
-    paint = ICONS[frame // 2]
-    muted = frame % 2 == 1
-
-    def draw(d, s):
-        paint(d, s)
-        if muted:
-            d.line([(12 * s, 88 * s), (88 * s, 12 * s)], fill=(230, 60, 60, 255), width=8 * s)
-    smooth(img, draw)
+    smooth(img, ICONS[frame])
 
 
 SPRITES = [
     Sprite("spr_button_720x120", 1, 720, 120, 360, 60, menu_button),
-    Sprite("spr_menu_icons", len(ICONS) * 2, 100, 100, 50, 50, menu_icon),
+    Sprite("spr_menu_icons", len(ICONS), 100, 100, 50, 50, menu_icon),
 ]
