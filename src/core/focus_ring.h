@@ -1,9 +1,10 @@
 #pragma once
 // Keyboard focus: Tab and Shift+Tab move a ring over the buttons of the
-// screen (over a dialog's buttons while one is open), and Return presses the
-// one in the ring as a tap would. A tap never moves or needs the ring.
+// screen that can be pressed (over an open dialog's or panel's buttons while
+// one is open), and Return presses the one in the ring as a tap would. A tap
+// never moves or needs the ring.
 
-#include "core/tappable.h"
+#include "core/game_object.h"
 
 constexpr double depth_focus_ring = -100000;  // above everything, and first to hear a key
 
@@ -20,10 +21,14 @@ class obj_focus_ring : public GameObject {
   void describe(FieldSink& sink) const override;
 
   // The instance in the ring, if it is still one the ring may stop at.
-  parent_tappable* target() const;
+  GameObject* target() const;
 };
 
 // The buttons the ring visits, in reading order (top to bottom, then left to
-// right, by where each was placed): a dialog's or panel's own buttons while
-// one is open, else every visible focusable tappable.
-std::vector<parent_tappable*> focus_order(Game& g);
+// right, by where each was placed): while a dialog or panel is open, its own
+// buttons and those drawn above it; else every visible focusable button.
+std::vector<GameObject*> focus_order(Game& g);
+
+// What a tap on the button does, without a pointer: its press, release and
+// tap handlers and the routed press and tap events, in a tap's order.
+void press_as_tap(Game& g, GameObject& button);

@@ -12,4 +12,14 @@ class GameObject : public Instance {
   // takes it now, so an open dialog answers it before the screen beneath.
   virtual bool takes_back_key() const { return false; }
   virtual void on_back() {}
+
+  // Tab's focus ring stands only where this says yes: a button that a tap
+  // would press now (not greyed out). Most kinds are not buttons.
+  virtual bool focusable() const { return false; }
+  // The ring has come to this instance: a row scrolled out of its list
+  // brings itself into view.
+  virtual void on_focus() {}
+  // An open panel over the screen: while one is, the ring keeps to the
+  // buttons drawn above it.
+  virtual bool is_panel() const { return false; }
 };

@@ -9,12 +9,9 @@ constexpr int press_event = 1;
 
 class parent_tappable : public GameObject {
   GF_KIND(parent_tappable, GameObject)
-  // Whether Tab's focus ring stops here: buttons do; tiles, panels and the
-  // other surfaces that only take presses say no.
-  virtual bool focusable() const { return true; }
-  // The focus ring has come to this instance: a row scrolled out of its
-  // list brings itself into view.
-  virtual void on_focus() {}
+  // Buttons take the focus ring; tiles, panels and the other surfaces that
+  // only take presses say no.
+  bool focusable() const override { return true; }
 };
 
 // The instance of `kind` (or a child) whose area holds (x, y) and whose depth

@@ -10,7 +10,8 @@ namespace {
 constexpr Color dark_text{64, 64, 64};
 }
 
-void textbox_open(Game& g, const std::string& title, int kind, const std::string& text) {
+void textbox_open(Game& g, const std::string& title, int kind, const std::string& text,
+                  ReturnAnswers on_return) {
   trace_call(g, "textbox_open");
   g.textbox = 1;
   g.pause_score_animation = 1;
@@ -18,6 +19,7 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
   box->msg_question = title;
   box->msg_type = kind;
   box->msg_text = text;
+  box->on_return = on_return;
   const double buttons_y = 960 + dialog_buttons_dy;
   if (kind == textbox_ok) {
     g.rt.create<obj_button_answer_ok>(540, buttons_y);
@@ -37,6 +39,11 @@ void textbox_close(Game& g) {
   // Before the panels go: a closing tutorial may open the next one.
   for (auto* box : g.rt.all<obj_textbox>()) g.rt.destroy(box);
   for (auto* panel : g.rt.all<parent_modal>()) g.rt.destroy(panel);
+}
+
+bool return_answers_no(Game& g) {
+  auto* box = g.rt.first<obj_textbox>();
+  return box && box->on_return == ReturnAnswers::no;
 }
 
 int message_in_level(Game& g) {
@@ -120,10 +127,15 @@ void parent_answer_button::on_create() {
 
 void parent_answer_button::on_step() { button_title = label(); }
 
+void draw_dialog_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
+                        bool highlighted) {
+  canvas.draw_sprite("spr_textbox_button", highlighted ? 1 : 0, x, y);
+  canvas.set_text(g.font_arial_45, colors::white);
+  canvas.draw_text(x, y, title);
+}
+
 void parent_answer_button::on_draw(Canvas& canvas) {
-  canvas.draw_sprite("spr_textbox_button", highlighted() ? 1 : 0, x, y);
-  canvas.set_text(game().font_arial_45, colors::white);
-  canvas.draw_text(x, y, button_title);
+  draw_dialog_button(game(), canvas, x, y, button_title, highlighted());
 }
 
 void parent_answer_button::describe(FieldSink& s) const { s.field("button_title", button_title); }
@@ -173,10 +185,11 @@ void obj_button_answer_yes::on_user_event(int event) {
   if (event == tap_event) answer_yes(game());
 }
 bool obj_button_answer_yes::on_key(const KeyPress& press) {
-  if (!press.is_return()) return false;
+  if (!press.is_return() || return_answers_no(game())) return false;
   answer_yes(game());
   return true;
 }
+bool obj_button_answer_yes::highlighted() const { return !return_answers_no(game()); }
 
 std::string obj_button_answer_no::label() const {
   Game& g = game();
@@ -186,6 +199,12 @@ void obj_button_answer_no::on_user_event(int event) {
   if (event == tap_event) answer_no(game());
 }
 void obj_button_answer_no::on_back() { answer_no(game()); }
+bool obj_button_answer_no::on_key(const KeyPress& press) {
+  if (!press.is_return() || !return_answers_no(game())) return false;
+  answer_no(game());
+  return true;
+}
+bool obj_button_answer_no::highlighted() const { return return_answers_no(game()); }
 
 std::string obj_button_close::label() const { return caption.empty() ? game().TXT_CLOSE : caption; }
 bool obj_button_close::highlighted() const { return button_title == game().TXT_OK; }

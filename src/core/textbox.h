@@ -16,7 +16,15 @@ constexpr double depth_dialog = -400;
 // its row of buttons sits, so the buttons lie wholly on the panel.
 constexpr double dialog_buttons_dy = 90;
 
-void textbox_open(Game& g, const std::string& title, int kind, const std::string& text);
+// What Return answers on a yes/no question: yes, or no where yes loses
+// something (the level's progress, a high score, the data, a paid-for word),
+// so that a Return too many never costs the player anything.
+enum class ReturnAnswers { yes, no };
+
+void textbox_open(Game& g, const std::string& title, int kind, const std::string& text,
+                  ReturnAnswers on_return = ReturnAnswers::yes);
+// Whether Return answers no on the open question.
+bool return_answers_no(Game& g);
 // Closes every dialog box and every other modal panel.
 void textbox_close(Game& g);
 // 1 while a message that covers the board is open in a timed level.
@@ -30,17 +38,24 @@ class obj_textbox : public GameObject {
   int view_mode = 0;
   int show_cash = 0;
   int64_t current_highscore = 0;
+  ReturnAnswers on_return = ReturnAnswers::yes;
   void on_create() override;
   void on_alarm(int timer) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
+  bool is_panel() const override { return true; }
 };
+
+// A dialog's button face: the rounded button, lit when Return presses it.
+void draw_dialog_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
+                        bool highlighted);
 
 // Every kind that textbox_close removes derives from this.
 class parent_modal : public parent_tappable {
   GF_KIND(parent_modal, parent_tappable)
   // Panels are surfaces; their buttons (answer buttons) are focusable.
   bool focusable() const override { return false; }
+  bool is_panel() const override { return !focusable(); }
 };
 
 // Panels that cover the board in a timed level and stop its clock (the
@@ -85,7 +100,7 @@ class obj_button_answer_yes : public parent_answer_button {
 
  protected:
   std::string label() const override;
-  bool highlighted() const override { return true; }
+  bool highlighted() const override;
 };
 
 class obj_button_answer_no : public parent_answer_button {
@@ -93,9 +108,11 @@ class obj_button_answer_no : public parent_answer_button {
   void on_user_event(int event) override;
   bool takes_back_key() const override { return true; }
   void on_back() override;
+  bool on_key(const KeyPress& press) override;
 
  protected:
   std::string label() const override;
+  bool highlighted() const override;
 };
 
 // The close button of other panels (mission panel, bonus reward).

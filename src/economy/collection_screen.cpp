@@ -188,7 +188,8 @@ void obj_collectibles_confirm::on_user_event(int event) {
     g.text_answer = AnswerCode::plain;
     textbox_open(g, g.TXT_BINGO_CONFIRM_PROMPT, textbox_yes_no,
                  g.TXT_BINGO_CONFIRM_PROMPT_DESC_PART_1 + g.*color_name(color) +
-                     g.TXT_BINGO_CONFIRM_PROMPT_DESC_PART_2);
+                     g.TXT_BINGO_CONFIRM_PROMPT_DESC_PART_2,
+                 ReturnAnswers::no);
   } else {
     g.text_button = 0;
     g.text_answer = AnswerCode::plain;
@@ -230,7 +231,8 @@ void obj_collectibles_refresh::on_user_event(int event) {
   panel->origin = origin;
   g.text_button = 1;
   g.text_answer = AnswerCode::refresh_bingo_word;
-  textbox_open(g, g.TXT_REFRESH_WORD_PROMPT, textbox_yes_no, g.TXT_REFRESH_WORD_PROMPT_DESC);
+  textbox_open(g, g.TXT_REFRESH_WORD_PROMPT, textbox_yes_no, g.TXT_REFRESH_WORD_PROMPT_DESC,
+               ReturnAnswers::no);
 }
 
 void obj_collectibles_refresh::on_draw(Canvas& canvas) {

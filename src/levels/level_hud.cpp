@@ -46,13 +46,15 @@ void obj_button_quit::on_back() {
   g.text_button = 1;
   g.text_answer = AnswerCode::plain;
   if (g.level_type == LevelType::bonus)
-    textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT_ALL_OR_NOTHING);
+    textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT_ALL_OR_NOTHING,
+                 ReturnAnswers::no);
   else if (is_endless_mode_type(g.level_type)) {
-    textbox_open(g, g.TXT_QUESTION_QUIT_FREE_MODE, textbox_yes_no, g.TXT_DESC_QUIT_FREE_MODE);
+    textbox_open(g, g.TXT_QUESTION_QUIT_FREE_MODE, textbox_yes_no, g.TXT_DESC_QUIT_FREE_MODE,
+                 ReturnAnswers::no);
     // The end of a free or junior game: its review before it goes.
     offer_level_review(g);
   } else
-    textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT);
+    textbox_open(g, g.TXT_QUESTION_QUIT, textbox_yes_no, g.TXT_DESC_QUIT, ReturnAnswers::no);
 }
 
 void obj_button_quit::on_draw(Canvas& canvas) {
@@ -103,7 +105,7 @@ void obj_button_delete_highscore::on_tap(double, double) {
   play_sound(g, "sound_button_menu");
   g.text_answer = AnswerCode::delete_mode_high_score;
   g.text_button = 2;
-  textbox_open(g, g.TXT_DELETE_SCORE, textbox_yes_no, g.TXT_DESC_DELETE_SCORE);
+  textbox_open(g, g.TXT_DELETE_SCORE, textbox_yes_no, g.TXT_DESC_DELETE_SCORE, ReturnAnswers::no);
 }
 
 void obj_button_delete_highscore::on_draw(Canvas& canvas) {

@@ -23,6 +23,7 @@ class obj_button_quit : public GameObject {
   // The back key asks the same question.
   bool takes_back_key() const override { return true; }
   void on_back() override;
+  bool focusable() const override { return true; }
   void on_draw(Canvas& canvas) override;
 };
 
@@ -30,6 +31,7 @@ class obj_button_help : public GameObject {
   GF_KIND(obj_button_help, GameObject)
   void on_create() override;
   void on_tap(double px, double py) override;
+  bool focusable() const override { return true; }
   void on_draw(Canvas& canvas) override;
 };
 
@@ -40,6 +42,7 @@ class obj_button_delete_highscore : public GameObject {
   void on_scene_start() override;
   void on_step() override;
   void on_tap(double px, double py) override;
+  bool focusable() const override { return active == 1; }
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };

@@ -24,6 +24,8 @@ class obj_button_mission : public parent_tappable {
   void on_create() override;
   void on_scene_start() override;
   void on_tap(double px, double py) override;
+  // Greyed out, or in a bonus level, a tap only sounds: the ring passes by.
+  bool focusable() const override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };

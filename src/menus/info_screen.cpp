@@ -8,10 +8,22 @@ namespace {
 constexpr Color link_blue{68, 175, 255};
 // The panel's centre: low enough that its top edge clears the info button.
 constexpr double info_y = 1020;
+// The version line and the close button, at the foot of the panel.
+constexpr double version_dy = 380, close_dy = 460;
 
 template <class T>
 void destroy_all(Runtime& rt) {
   for (auto* i : rt.all<T>()) rt.destroy(i);
+}
+
+void close_info_panel(Game& g) {
+  g.textbox = 0;
+  if (auto* b = g.rt.first<obj_button_info>()) b->depth = 0;
+  destroy_all<obj_buy_standard_version>(g.rt);
+  destroy_all<obj_info_splash>(g.rt);
+  destroy_all<obj_privacy_policy>(g.rt);
+  destroy_all<obj_credits>(g.rt);
+  destroy_all<obj_info_close>(g.rt);
 }
 }  // namespace
 
@@ -27,18 +39,19 @@ void obj_button_info::on_tap(double, double) {
     play_sound(g, "sound_button_menu");
     g.textbox = 1;
     depth = -700;  // above the panel while it is open
-    if (g.ads == "ads") runtime().create<obj_buy_standard_version>(540, info_y + 360);
+    if (g.ads == "ads") runtime().create<obj_buy_standard_version>(540, info_y + 310);
     runtime().create<obj_info_splash>(540, info_y);
-    runtime().create<obj_privacy_policy>(540, info_y + 260);
+    runtime().create<obj_privacy_policy>(540, info_y + 230);
     runtime().create<obj_credits>(540, info_y - 400);
+    runtime().create<obj_info_close>(540, info_y + close_dy);
   } else if (g.textbox == 1 && panel) {
-    g.textbox = 0;
-    depth = 0;
-    destroy_all<obj_buy_standard_version>(runtime());
-    destroy_all<obj_info_splash>(runtime());
-    destroy_all<obj_privacy_policy>(runtime());
-    destroy_all<obj_credits>(runtime());
+    close_info_panel(g);
   }
+}
+
+void obj_info_close::close() {
+  play_sound(game(), "sound_button_menu");
+  close_info_panel(game());
 }
 
 void obj_button_info::on_draw(Canvas& canvas) { canvas.draw_sprite("spr_button_info", 1, x, y); }
@@ -58,6 +71,8 @@ void obj_info_splash::on_draw(Canvas& canvas) {
     canvas.font = g.font_arial_30;
     canvas.draw_text_ext(x, y + 140, g.TXT_ADVERTISEMENT_DESC, -1, 900);
   }
+  canvas.font = g.font_arial_30;
+  canvas.draw_text(x, y + version_dy, "Glyphfall " GLYPHFALL_VERSION);
 }
 
 void parent_info_link::on_create() {

@@ -1,22 +1,34 @@
 #pragma once
 // The information panel of the settings screen: the disclaimer (and, in the
 // ad-supported edition, a note on advertising) with links to the credits,
-// the privacy policy and the ad-free edition's store page.
+// the privacy policy and the ad-free edition's store page, the game's
+// version and a close button.
 
 #include <string>
 
 #include "core/game_object.h"
+#include "ui/panel_close_button.h"
 
 class obj_button_info : public GameObject {
   GF_KIND(obj_button_info, GameObject)
   void on_create() override;
   void on_tap(double px, double py) override;
+  bool focusable() const override { return true; }
   void on_draw(Canvas& canvas) override;
+};
+
+// Closes the panel as the info button's second tap does.
+class obj_info_close : public parent_panel_close {
+  GF_KIND(obj_info_close, parent_panel_close)
+
+ protected:
+  void close() override;
 };
 
 class obj_info_splash : public GameObject {
   GF_KIND(obj_info_splash, GameObject)
   void on_create() override { depth = -400; }
+  bool is_panel() const override { return true; }
   void on_draw(Canvas& canvas) override;
 };
 
@@ -26,6 +38,7 @@ class parent_info_link : public GameObject {
   std::string button_title;
   void on_create() override;
   void on_tap(double px, double py) override;
+  bool focusable() const override { return true; }
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
   virtual std::string address() const = 0;

@@ -105,7 +105,7 @@ void obj_button_data::on_user_event(int event) {
   play_sound(g, "sound_button_menu");
   g.text_button = 1;
   g.text_answer = AnswerCode::plain;
-  textbox_open(g, g.TXT_QUESTION_DELETE, textbox_yes_no, g.TXT_DESC_DELETE);
+  textbox_open(g, g.TXT_QUESTION_DELETE, textbox_yes_no, g.TXT_DESC_DELETE, ReturnAnswers::no);
 }
 
 void answer_exit_game(Game& g) { g.rt.end_game(); }
@@ -115,7 +115,7 @@ void answer_delete_warning(Game& g) {
   play_sound(g, "sound_warning");
   g.text_button = 2;
   g.text_answer = AnswerCode::delete_for_sure;
-  textbox_open(g, g.TXT_WARNING, textbox_yes_no, g.TXT_WARNING_DELETE);
+  textbox_open(g, g.TXT_WARNING, textbox_yes_no, g.TXT_WARNING_DELETE, ReturnAnswers::no);
 }
 
 void answer_delete_data(Game& g) {

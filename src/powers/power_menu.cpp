@@ -17,6 +17,8 @@ constexpr double depth_menu_buttons = -550;
 constexpr double slot_x[6] = {180, 324, 468, 612, 756, 900};
 constexpr double color_x[5] = {252, 396, 540, 684, 828};
 constexpr double menu_row_y = 960;
+// Under the panel (spr_textbox_rounded, 380 px tall), clear of the counts.
+constexpr double close_y = 960 + 190 + 75;
 
 bool has_snake_mission(Game& g) {
   auto* ctrl = g.rt.first<ctrl_level>();
@@ -75,6 +77,7 @@ void power_menu_close(Game& g) {
   for (auto* m : g.rt.all<obj_power_menu>()) g.rt.destroy(m);
   for (auto* b : g.rt.all<obj_button_power>()) g.rt.destroy(b);
   for (auto* b : g.rt.all<obj_button_power_color>()) g.rt.destroy(b);
+  for (auto* b : g.rt.all<obj_power_menu_close>()) g.rt.destroy(b);
 }
 
 // --- Powers button ---------------------------------------------------------
@@ -137,8 +140,9 @@ void obj_button_powers::describe(FieldSink& s) const {
 
 // --- Menu panel ------------------------------------------------------------
 
-void obj_power_menu::on_back() {
+void obj_power_menu_close::close() {
   Game& g = game();
+  play_sound(g, "sound_button_menu");
   g.equip = 0;
   g.power_select = -1;
   power_menu_close(g);
@@ -160,6 +164,7 @@ void obj_power_menu::on_create() {
     for (int c = 0; c < 5; ++c)
       g.rt.create<obj_button_power_color>(color_x[c], menu_row_y, depth_menu_buttons)->color = c;
   }
+  g.rt.create<obj_power_menu_close>(540, close_y);
 }
 
 void obj_power_menu::on_draw(Canvas& canvas) {
@@ -220,6 +225,8 @@ void obj_button_power::on_tap(double, double) {
       break;
   }
 }
+
+bool obj_button_power::focusable() const { return power_usable(game(), type); }
 
 void obj_button_power::on_draw(Canvas& canvas) {
   Game& g = game();

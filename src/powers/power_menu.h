@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/tappable.h"
+#include "ui/panel_close_button.h"
 
 // The menu's six slots, left to right; -1 leaves a slot empty.
 struct power_slot {
@@ -24,6 +25,7 @@ class obj_button_powers : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_tap(double px, double py) override;
+  bool focusable() const override { return active == 1; }
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };
@@ -32,11 +34,17 @@ class obj_button_powers : public GameObject {
 class obj_power_menu : public parent_tappable {
   GF_KIND(obj_power_menu, parent_tappable)
   bool focusable() const override { return false; }  // the panel, not a button
+  bool is_panel() const override { return true; }
   void on_create() override;
   void on_draw(Canvas& canvas) override;
-  // The back key closes the menu, choosing nothing.
-  bool takes_back_key() const override { return true; }
-  void on_back() override;
+};
+
+// Closes the menu, choosing nothing; the back key presses it too.
+class obj_power_menu_close : public parent_panel_close {
+  GF_KIND(obj_power_menu_close, parent_panel_close)
+
+ protected:
+  void close() override;
 };
 
 class obj_button_power : public parent_tappable {
@@ -44,6 +52,8 @@ class obj_button_power : public parent_tappable {
   int type = 0;
   void on_create() override;
   void on_tap(double px, double py) override;
+  // A power out of stock (drawn faint) is passed by.
+  bool focusable() const override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };

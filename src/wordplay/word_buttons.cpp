@@ -33,6 +33,11 @@ bool obj_button_confirm::send() {
 
 void obj_button_confirm::on_released(double, double) { send(); }
 
+bool obj_button_confirm::focusable() const {
+  const Game& g = game();
+  return active == 1 && g.textbox == 0 && g.power_menu == 0;
+}
+
 bool obj_button_confirm::on_key(const KeyPress& press) {
   if (!press.is_return()) return false;
   // Letters typed in this frame already count.

@@ -13,6 +13,7 @@ class obj_button_confirm : public GameObject {
   void on_released(double px, double py) override;
   // Return (or the keypad's Enter) sends the word as a release would.
   bool on_key(const KeyPress& press) override;
+  bool focusable() const override;
   void on_alarm(int timer) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
@@ -35,6 +36,7 @@ class obj_button_clear : public GameObject {
   void on_released(double px, double py) override;
   // Backspace takes back the last letter, as a short press does.
   bool on_key(const KeyPress& press) override;
+  bool focusable() const override { return usable(); }
   void on_alarm(int timer) override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "core/focus_ring.h"
+#include "core/textbox.h"
 #include "kit/board_fixture.h"
 #include "kit/tutorial_fixture.h"
 #include "levels/level_select.h"
 #include "menus/ctrl_menu.h"
+#include "menus/info_screen.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/menu_buttons.h"
+#include "powers/power_fixture.h"
 
 namespace {
 
@@ -137,6 +142,161 @@ TEST(KeyboardFocus, TypingInALevelPutsTheRingAsideSoReturnSendsTheWord) {
   press(kit, InputKey::enter);
   EXPECT_EQ(kit.game().words_created, 1);
   EXPECT_EQ(kit.rt().scene(), "room_level");
+}
+
+// The kinds the ring stands on, Tab by Tab from where it is, once round.
+std::vector<std::string> tab_walk(Kit& kit) {
+  auto* ring = kit.find<obj_focus_ring>();
+  std::vector<std::string> walk;
+  std::set<InstanceId> seen;
+  for (int i = 0; i < 40; ++i) {
+    press(kit, InputKey::tab);
+    GameObject* t = ring->target();
+    if (!t || !seen.insert(t->id).second) break;
+    walk.push_back(t->kind_name());
+  }
+  return walk;
+}
+
+void tab_to(Kit& kit, const std::string& kind) {
+  auto* ring = kit.find<obj_focus_ring>();
+  for (int i = 0; i < 40; ++i) {
+    press(kit, InputKey::tab);
+    if (ring->target() && ring->target()->kind_name() == kind) return;
+  }
+  ADD_FAILURE() << "Tab never reached " << kind;
+}
+
+TEST(KeyboardFocus, InALevelTabWalksTheBoardsControlsThatCanBePressedInReadingOrder) {
+  Kit kit(play_options());
+  settle_board(kit);
+  // Level 1 has no missions and no powers yet: those buttons are grey.
+  EXPECT_EQ(tab_walk(kit), (std::vector<std::string>{"obj_button_quit", "obj_button_help"}));
+  // Three letters chosen: the clear and confirm buttons can be pressed too.
+  for (int c = 0; c < 3; ++c) set_tile(kit, {c, 6}, std::string(1, "CAT"[c]), c);
+  kit.text("cat");
+  kit.step();
+  EXPECT_EQ(tab_walk(kit), (std::vector<std::string>{"obj_button_clear", "obj_button_confirm",
+                                                     "obj_button_quit", "obj_button_help"}));
+  auto* ring = kit.find<obj_focus_ring>();
+  press(kit, InputKey::tab, true);
+  EXPECT_EQ(ring->target()->kind_name(), std::string("obj_button_help")) << "Shift+Tab goes back";
+  // Return presses the button in the ring as a tap would: the word goes.
+  tab_to(kit, "obj_button_confirm");
+  press(kit, InputKey::enter);
+  EXPECT_EQ(kit.game().words_created, 1);
+  EXPECT_EQ(kit.game().word, "");
+  EXPECT_EQ(ring->target(), nullptr) << "the greyed confirm button lets the ring go";
+}
+
+// Questions whose yes loses something: Return answers no, twice or more, and
+// only the ring standing on yes says yes.
+TEST(KeyboardDialogs, ReturnNeverSaysYesToAQuestionThatLosesSomething) {
+  struct Case {
+    const char* name;
+    KitOptions options;
+    std::function<void(Kit&)> ask;
+    std::function<bool(Kit&)> lost;
+  };
+  auto tap_data = [](Kit& k) {
+    auto* data = k.find<obj_button_data>();
+    k.tap(data->x, data->y);
+  };
+  const Case cases[] = {
+      {"Escape in a level asks to quit", play_options(), [](Kit& k) { k.key_back(); },
+       [](Kit& k) { return k.rt().scene() != "room_level"; }},
+      {"Delete all data", KitOptions{.first_scene = "room_settings"}, tap_data,
+       [](Kit& k) { return k.game().cash != 4321; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kit kit(c.options);
+    settle_board(kit);
+    kit.game().cash = 4321;
+    c.ask(kit);
+    kit.step();
+    ASSERT_EQ(kit.game().textbox, 1);
+    EXPECT_TRUE(return_answers_no(kit.game()));
+    for (int i = 0; i < 3; ++i) press(kit, InputKey::enter);
+    kit.step(5);
+    EXPECT_EQ(kit.game().textbox, 0) << "Return answered no";
+    EXPECT_FALSE(c.lost(kit));
+    // The ring on yes (for data, on both questions) does lose it.
+    c.ask(kit);
+    kit.step();
+    for (int q = 0; q < 2 && kit.game().textbox == 1; ++q) {
+      tab_to(kit, "obj_button_answer_yes");
+      press(kit, InputKey::enter);
+      kit.step(2);
+    }
+    kit.step(30);
+    EXPECT_TRUE(c.lost(kit));
+  }
+}
+
+TEST(KeyboardDialogs, ReturnStillSaysYesWhereYesLosesNothing) {
+  Kit kit(KitOptions{.first_scene = "room_menu"});
+  kit.step(2);
+  kit.key_back();
+  kit.step();
+  ASSERT_EQ(kit.game().textbox, 1);
+  EXPECT_FALSE(return_answers_no(kit.game()));
+  press(kit, InputKey::enter);
+  EXPECT_TRUE(kit.rt().ended()) << "leaving the game saves; nothing is lost";
+}
+
+TEST(KeyboardPanels, TheInfoPanelIsWalkedByTabShowsTheVersionAndClosesOnEscape) {
+  Kit kit(KitOptions{.first_scene = "room_settings"});
+  kit.step(2);
+  tab_to(kit, "obj_button_info");
+  press(kit, InputKey::enter);
+  ASSERT_NE(kit.find<obj_info_splash>(), nullptr);
+  kit.step();
+  auto texts = kit.canvas().texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Glyphfall " GLYPHFALL_VERSION), texts.end());
+  std::vector<std::string> walk = tab_walk(kit);
+  std::set<std::string> reached(walk.begin(), walk.end());
+  for (const char* kind : {"obj_credits", "obj_privacy_policy", "obj_info_close"})
+    EXPECT_TRUE(reached.count(kind)) << kind;
+  EXPECT_FALSE(reached.count("obj_button_sound")) << "the screen under the panel is out of reach";
+  kit.key_back();
+  kit.step(2);
+  EXPECT_EQ(kit.find<obj_info_splash>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 0);
+  EXPECT_EQ(kit.rt().scene(), "room_settings") << "Escape closed the panel, not the screen";
+  // The close button does the same.
+  tab_to(kit, "obj_button_info");
+  press(kit, InputKey::enter);
+  tab_to(kit, "obj_info_close");
+  press(kit, InputKey::enter);
+  kit.step();
+  EXPECT_EQ(kit.find<obj_info_splash>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 0);
+}
+
+TEST(KeyboardPanels, ThePowerMenuIsReachedAndWalkedByTabAndClosesOnEscape) {
+  PowerLevel l;
+  Kit& kit = l.kit;
+  tab_to(kit, "obj_button_powers");
+  press(kit, InputKey::enter);
+  ASSERT_EQ(l.g().power_menu, 1);
+  std::vector<std::string> walk = tab_walk(kit);
+  EXPECT_EQ(std::count(walk.begin(), walk.end(), "obj_button_power"),
+            static_cast<long>(kit.all<obj_button_power>().size()));
+  EXPECT_EQ(std::count(walk.begin(), walk.end(), "obj_power_menu_close"), 1);
+  EXPECT_EQ(std::count(walk.begin(), walk.end(), "obj_button_quit"), 0);
+  kit.key_back();
+  kit.step(2);
+  EXPECT_EQ(l.g().power_menu, 0);
+  EXPECT_EQ(kit.all<obj_button_power>().size(), 0u);
+  EXPECT_EQ(kit.game().textbox, 0) << "Escape closed the menu and asked nothing";
+  // A power chosen from the keyboard: the bomb, aimed later on the board.
+  tab_to(kit, "obj_button_powers");
+  press(kit, InputKey::enter);
+  tab_to(kit, "obj_button_power");
+  const int chosen = dynamic_cast<obj_button_power*>(kit.find<obj_focus_ring>()->target())->type;
+  press(kit, InputKey::enter);
+  EXPECT_EQ(l.g().power_select, chosen);
 }
 
 TEST(KeyboardLists, ArrowsPagesAndEndsScrollTheLevelList) {
