@@ -87,7 +87,9 @@ void draw_theme_button(Game& g, Canvas& canvas, double x, double y, const char* 
   canvas.draw_sprite_ext(icon_sprite, icon, x, y, 1, 1, 0, tint, alpha);
 }
 
-bool obj_button_mission::focusable() const { return active == 1 && game().level_type != 5; }
+bool obj_button_mission::focusable() const {
+  return active == 1 && game().level_type != LevelType::bonus;
+}
 
 void obj_button_mission::on_draw(Canvas& canvas) {
   Game& g = game();
