@@ -15,15 +15,21 @@ namespace {
 constexpr size_t date_offset = 58;
 constexpr size_t date_length = 8;
 constexpr int streak_days = 7;
-
-void log_no_date(const std::string& why) {
-  std::fprintf(stderr, "glyphfall: date check: %s; the streak stays\n", why.c_str());
-}
+// The save keeps a date as eight digits and reads years before 1970 as
+// 2000: a device date outside these years could not be kept as it is.
+constexpr int first_year = 1970, last_year = 9999;
 
 // A new day continues the streak, a longer gap restarts it; the same day (or
-// a stored date later than the page's, as on a first run's first check,
-// whose stored date carries the time of day) gives nothing.
+// a first run's first check, whose stored date carries the time of day)
+// gives nothing. A date before the stored one (a clock turned back) changes
+// nothing at all, so the next real day still counts as the next day.
 void count_day(Game& g, const DateTime& today) {
+  if (days_between(g.datetime, today) < 0) {
+    std::fprintf(stderr,
+                 "glyphfall: date check: %s is before the day last counted, %s; nothing changes\n",
+                 datetime_to_string(today).c_str(), datetime_to_string(g.datetime).c_str());
+    return;
+  }
   double span = day_span(g.datetime, today);
   if (span == 1) {
     if (++g.days_in_a_row > streak_days) g.days_in_a_row = 1;
@@ -35,22 +41,43 @@ void count_day(Game& g, const DateTime& today) {
   g.datetime = today;
   secure_save(g);
 }
+
+// Without a time page the device's own date counts, at midnight as the
+// page's does.
+void count_device_day(Game& g) {
+  DateTime now = g.plat.clock->now();
+  if (now.year < first_year || now.year > last_year) {
+    std::fprintf(stderr,
+                 "glyphfall: date check: the device's year %d cannot be kept; nothing changes\n",
+                 now.year);
+    return;
+  }
+  count_day(g, DateTime{now.year, now.month, now.day});
+}
+
+void fall_back_to_device(Game& g, const std::string& why) {
+  std::fprintf(stderr, "glyphfall: date check: %s; the device's date counts\n", why.c_str());
+  count_device_day(g);
+}
 }  // namespace
 
 std::string time_host() {
+  // Set, even to nothing, the environment wins: an empty one names no host.
   const char* env = std::getenv("GLYPHFALL_TIME_HOST");
-  std::string host = env && *env ? env : GLYPHFALL_TIME_HOST;
+  std::string host = env ? env : GLYPHFALL_TIME_HOST;
   while (!host.empty() && host.back() == '/') host.pop_back();
   return host;
 }
 
 std::string time_page_url() { return time_host() + "/Oslo"; }
 
-void start_time_page_request(Game& g) {
+void run_date_check(Game& g) {
   auto* c = g.rt.first<global_controller>();
   if (!c) return;
   // A check still running from the level before is replaced.
   if (c->get != 0) g.plat.web.cancel(c->get);
+  c->get = 0;
+  if (time_host().empty()) return count_device_day(g);
   c->get = g.plat.web.get(time_page_url(), c->id);
 }
 
@@ -81,12 +108,12 @@ void date_check_result(Game& g, int64_t request, const std::string& kind, int st
   if (kind != page_received && kind != download_failed) return;
   c->get = 0;
   // The web layer has already said why a request failed.
-  if (kind == download_failed) return;
+  if (kind == download_failed) return fall_back_to_device(g, "no time page");
   std::string digits, why;
-  if (!find_page_date(body, g.tocklestring, &digits, &why)) return log_no_date(why);
+  if (!find_page_date(body, g.tocklestring, &digits, &why)) return fall_back_to_device(g, why);
   DateTime today = string_to_datetime(digits);
   // The conversion's fallback date would read as a long gap, then a restart.
   if (datetime_to_string(today) != digits)
-    return log_no_date("the time page's date " + digits + " is no day of the calendar");
+    return fall_back_to_device(g, "the time page's date " + digits + " is no day of the calendar");
   count_day(g, today);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The daily date check: after a level the persistent controller fetches
-// today's date from the web time page of Oslo; a new day continues or
-// restarts the streak (`days_in_a_row`, 1-7) and gives that day's bonus.
+// The daily date check: after a level the persistent controller takes
+// today's date from the web time page of Oslo, or from the device when the
+// build names no time host or the page cannot be had; a new day continues or
+// restarts the streak (`days_in_a_row`, 1-7) and gives that day's bonus. A
+// date before the one last counted changes nothing.
 
 #include <cstdint>
 #include <string>
@@ -9,12 +11,14 @@
 class Game;
 
 // The host of the time page: GLYPHFALL_TIME_HOST in the environment when
-// set, else the build's setting; no trailing "/".
+// set (empty: none), else the build's setting (none by default); no
+// trailing "/".
 std::string time_host();
 std::string time_page_url();
 
-// Starts the request and keeps its number in the controller's `get`.
-void start_time_page_request(Game& game);
+// Counts the device's date at once when there is no time host; else starts
+// the page's request and keeps its number in the controller's `get`.
+void run_date_check(Game& game);
 // The controller's web results: the answer to `get`, every other ignored.
 void date_check_result(Game& game, int64_t request, const std::string& kind, int status,
                        const std::string& body);

@@ -166,7 +166,8 @@ const std::vector<HelpEntry>& environment_help() {
       {"GLYPHFALL_SAVE_KEY",
        "64 hexadecimal digits: the key that seals the save (else the install's own save.key)"},
       {"GLYPHFALL_DLC_HOST", "the host the Norwegian dictionary is downloaded from"},
-      {"GLYPHFALL_TIME_HOST", "the host the daily date check asks"},
+      {"GLYPHFALL_TIME_HOST",
+       "the host the daily date check asks (empty: none, the device's date counts)"},
       {"GLYPHFALL_CLOUD_URL, GLYPHFALL_CLOUD_USER, GLYPHFALL_CLOUD_PASSWORD",
        "all three set: the cloud copy's WebDAV account (https, or http to this machine) in "
        "place of the stored one and the sign-in screen"},

@@ -38,7 +38,7 @@ void compose_game(Game& g) {
   flow.controller_created = {init_particles, make_online_button};
   flow.scene_started = {sign_in_when_asked};
   flow.async_results = {dictionary_download_result, date_check_result, online_result};
-  flow.date_check = start_time_page_request;
+  flow.date_check = run_date_check;
   flow.shut_down = {secure_save, release_particles};
 
   wire_answers(g);

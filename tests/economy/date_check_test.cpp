@@ -1,12 +1,14 @@
 // The daily date check against a real time page on 127.0.0.1: a new day
 // raises the streak and gives that day's bonus, a gap restarts it, the same
-// day only saves, and a page or request that holds no date changes nothing.
+// day only saves, a date before the stored one changes nothing, and a page
+// or request that holds no date lets the device's date count.
 
 #include "economy/date_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -35,9 +37,10 @@ class DateCheck : public ::testing::Test {
   void SetUp() override { setenv("no_proxy", "127.0.0.1", 1); }
   void TearDown() override { unsetenv("GLYPHFALL_TIME_HOST"); }
 
-  std::unique_ptr<Kit> level_select(DateTime stored, int streak) {
-    auto kit =
-        std::make_unique<Kit>(KitOptions{.first_scene = "room_select", .tutorials_seen = true});
+  std::unique_ptr<Kit> level_select(DateTime stored, int streak,
+                                    DateTime device = default_headless_date) {
+    auto kit = std::make_unique<Kit>(
+        KitOptions{.clock = device, .first_scene = "room_select", .tutorials_seen = true});
     kit->step(2);
     Game& g = kit->game();
     g.datetime = stored;
@@ -85,7 +88,7 @@ constexpr DateTime march(int day, int hour = 0, int minute = 0) {
 }
 
 // The stored date, the page's and the streak decide the bonus; the page's
-// date is stored and saved whatever the span.
+// date is stored and saved unless it is before the stored day.
 TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
   struct Case {
     const char* name;
@@ -94,6 +97,7 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
     const char* page_date;
     int streak_after;
     std::vector<std::pair<int, int>> rewards_after;  // (type, tier)
+    bool kept = true;                                // the page's date is stored and saved
   };
   const Case cases[] = {
       {"next day", march(9), 3, "20260310", 4, {{reward_type_daily_bonus, 1}}},
@@ -114,7 +118,10 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
       // that day or the next, less than a whole day on.
       {"first run, same day", march(9, 14, 30), 0, "20260309", 0, {}},
       {"first run, next day", march(9, 14, 30), 0, "20260310", 0, {}},
-      {"stored later than the page", march(12), 3, "20260309", 3, {}},
+      // A clock turned back (the stored date came from a later day)
+      // gives nothing and keeps the later date, so its next day counts.
+      {"stored later than the page", march(12), 3, "20260309", 3, {}, false},
+      {"a year earlier", march(12), 3, "20250313", 3, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,8 +136,9 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
     EXPECT_EQ(kit->rt().scene(), "room_select");
     EXPECT_EQ(g.days_in_a_row, c.streak_after);
     EXPECT_EQ(rewards(*kit), c.rewards_after);
-    EXPECT_EQ(format_datetime(g.datetime), format_datetime(string_to_datetime(c.page_date)));
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "secure_save"), calls.end());
+    const DateTime stored_after = c.kept ? string_to_datetime(c.page_date) : c.stored;
+    EXPECT_EQ(format_datetime(g.datetime), format_datetime(stored_after));
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "secure_save") != calls.end(), c.kept);
     bool bonus = !c.rewards_after.empty();
     auto toasts = kit->all<obj_achievement_toast>();
     ASSERT_EQ(toasts.size(), bonus ? 1u : 0u);
@@ -141,18 +149,19 @@ TEST_F(DateCheck, TheSpanDecidesTheStreakAndTheBonus) {
       EXPECT_EQ(toasts[0]->desc, g.TXT_DESC_DAILY_BONUS);
     }
     // What the check changed is on disk.
+    if (!c.kept) continue;
     kit->restart();
     kit->step(2);
     EXPECT_EQ(kit->game().days_in_a_row, c.streak_after);
-    EXPECT_EQ(format_datetime(kit->game().datetime),
-              format_datetime(string_to_datetime(c.page_date)));
+    EXPECT_EQ(format_datetime(kit->game().datetime), format_datetime(stored_after));
     EXPECT_EQ(rewards(*kit), c.rewards_after);
   }
 }
 
-// A page or a request that gives no date changes nothing but writes one line
-// saying why, and the next level checks again.
-TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
+// A page or a request that gives no date writes one line saying why and lets
+// the device's date count instead; the next level asks the page again, and
+// a page that answers wins over the device.
+TEST_F(DateCheck, NoPageDateCountsTheDevicesDateAndTheNextLevelAsksAgain) {
   struct Case {
     const char* name;
     LocalWebHost::Handler answer;  // empty: no server, or a silent one
@@ -206,7 +215,7 @@ TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
     if (c.answer) host = std::make_unique<LocalWebHost>("/Oslo", c.answer);
     std::string address = host ? host->address() : stalls ? silent.address() : closed_address();
     setenv("GLYPHFALL_TIME_HOST", address.c_str(), 1);
-    auto kit = level_select(march(9), 3);
+    auto kit = level_select(march(9), 3, march(10, 18));
     Game& g = kit->game();
     // A short stall window keeps the stalled case to about a second.
     g.plat.web.page_limits.low_speed_seconds = 1;
@@ -217,21 +226,31 @@ TEST_F(DateCheck, NoDateChangesNothingAndTheNextLevelChecksAgain) {
     std::vector<std::string> lines = game_lines(testing::internal::GetCapturedStderr());
     g.call_trace = nullptr;
     ASSERT_TRUE(answered);
-    EXPECT_EQ(g.days_in_a_row, 3);
-    EXPECT_EQ(format_datetime(g.datetime), format_datetime(march(9)));
-    EXPECT_TRUE(g.rewards_list.empty());
-    EXPECT_TRUE(kit->all<obj_achievement_toast>().empty());
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "give_daily_bonus"), 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "secure_save"), 0);
-    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
-    EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+    // The device says 10 March: the next day.
+    EXPECT_EQ(g.days_in_a_row, 4);
+    EXPECT_EQ(format_datetime(g.datetime), format_datetime(march(10)));
+    EXPECT_EQ(rewards(*kit), (std::vector<std::pair<int, int>>{{reward_type_daily_bonus, 1}}));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "give_daily_bonus"), 1);
+    // One line says why (the web layer's own, for a failed request), the
+    // last that the device's date counted.
+    ASSERT_GE(lines.size(), 1u);
+    ASSERT_LE(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_NE(lines.front().find(c.says), std::string::npos) << lines.front();
+    EXPECT_NE(lines.back().find("the device's date counts"), std::string::npos) << lines.back();
 
-    // The next finished level asks again, and this time the page answers.
-    LocalWebHost next("/Oslo", serve(good));
+    // The next finished level asks the page again, and this time it answers
+    // 12 March, two days on, while the device still says 10 March.
+    std::atomic<int> asked{0};
+    LocalWebHost next("/Oslo", [&](httplib::Response& res) {
+      ++asked;
+      res.set_content(time_page("20260312"), "text/html");
+    });
     setenv("GLYPHFALL_TIME_HOST", next.address().c_str(), 1);
     ASSERT_TRUE(finish_level_and_check(*kit));
-    EXPECT_EQ(g.days_in_a_row, 4);
-    EXPECT_EQ(rewards(*kit), (std::vector<std::pair<int, int>>{{reward_type_daily_bonus, 1}}));
+    EXPECT_EQ(asked.load(), 1);
+    EXPECT_EQ(g.days_in_a_row, 1) << "the page's gap, not the device's same day";
+    EXPECT_EQ(format_datetime(g.datetime), format_datetime(march(12)));
+    EXPECT_EQ(rewards(*kit).size(), 2u);
   }
 }
 
@@ -269,6 +288,45 @@ TEST_F(DateCheck, BothEditionsCheck) {
     EXPECT_EQ(kit->rt().scene(), "room_select");
     EXPECT_EQ(kit->game().days_in_a_row, 2);
     EXPECT_EQ(rewards(*kit), (std::vector<std::pair<int, int>>{{reward_type_daily_bonus, 0}}));
+  }
+}
+
+// With no time host the check asks no one: the device's date counts at once,
+// by the same rule as a page's. The device's clock turned back gives
+// nothing and changes nothing, and the next real day still counts; a year
+// the save cannot keep changes nothing either.
+TEST_F(DateCheck, WithoutATimeHostTheDevicesDateCounts) {
+  setenv("GLYPHFALL_TIME_HOST", "", 1);
+  struct Case {
+    const char* name;
+    DateTime device;
+    int streak_after;
+    DateTime stored_after;
+    size_t rewards_after;
+  };
+  // Stored: 9 March, streak 3. Each case runs on from the one before.
+  const Case days[] = {
+      {"same day", march(9, 23, 59), 3, march(9), 0},
+      {"next day", march(10, 0, 1), 4, march(10), 1},
+      {"clock back", march(2, 12), 4, march(10), 1},
+      {"far past", DateTime{1969, 12, 31, 12}, 4, march(10), 1},
+      {"clock forward to the next real day", march(11, 9), 5, march(11), 2},
+      {"a gap", march(14, 9), 1, march(14), 3},
+      {"far future", DateTime{10000, 1, 1, 12}, 1, march(14), 3},
+  };
+  auto kit = level_select(march(9), 3);
+  Game& g = kit->game();
+  for (const Case& c : days) {
+    SCOPED_TRACE(c.name);
+    kit->clock().set_start(c.device);
+    g.level_type = 0;
+    return_to_level_select(g);
+    EXPECT_EQ(kit->find<global_controller>()->get, 0) << "no request";
+    EXPECT_EQ(g.plat.web.running(), 0u);
+    kit->step();
+    EXPECT_EQ(g.days_in_a_row, c.streak_after);
+    EXPECT_EQ(format_datetime(g.datetime), format_datetime(c.stored_after));
+    EXPECT_EQ(rewards(*kit).size(), c.rewards_after);
   }
 }
 
