@@ -49,7 +49,7 @@ void BM_BestWordNorwegian49(benchmark::State& state) {
   const Dictionary& d = n.dictionary();
   size_t index = 0, text = 0;
   for (size_t length = 0; length <= d.longest(); ++length) {
-    index += d.signatures_of_length(length).size() * sizeof(uint64_t);
+    index += d.signatures_of_length(length).size() * sizeof(LetterSignature);
     text += d.signatures_of_length(length).size();  // the newlines
   }
   for (size_t i2 = 0; i2 < d.size(); ++i2) text += d.word(i2).size();

@@ -3,37 +3,55 @@
 #include "platform/gfx/utf8.h"
 
 namespace {
-// A-Z 0-25, Æ 26, Ø 27, Å 28; -1 outside.
-int alphabet_index(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c == 198) return 26;
-  if (c == 216) return 27;
-  if (c == 197) return 28;
-  return -1;
+// What each character code adds to a signature: the bit of its letter's
+// first copy, the bit of its second (0 for letters that have none), and
+// which letter it is, to tell a second copy from a first.
+struct SignatureTable {
+  LetterSignature first[256] = {};
+  LetterSignature second[256] = {};
+  uint32_t letter[256] = {};
+};
+
+constexpr SignatureTable make_signature_table() {
+  SignatureTable t;
+  // The game's alphabets: A-Z, Æ, Ø, Å.
+  unsigned char letters[29] = {};
+  for (int i = 0; i < 26; ++i) letters[i] = static_cast<unsigned char>('A' + i);
+  letters[26] = 198;
+  letters[27] = 216;
+  letters[28] = 197;
+  // A first copy of Q, X, Z or Æ gets no bit: few words hold them, and their
+  // bits serve better counting second copies of the most common letters,
+  // which long words on a full board run out of. The search still counts.
+  const unsigned char no_first_bit[] = {'Q', 'X', 'Z', 198};
+  const unsigned char second_bit[] = {'E', 'A', 'T', 'R', 'N', 'S'};
+  int bit = 0;
+  for (int i = 0; i < 29; ++i) {
+    unsigned char c = letters[i];
+    t.letter[c] = uint32_t{1} << i;
+    bool first = true;
+    for (unsigned char n : no_first_bit) first = first && n != c;
+    if (first) t.first[c] = LetterSignature{1} << bit++;
+  }
+  for (unsigned char c : second_bit) t.second[c] = LetterSignature{1} << bit++;
+  if (bit != 31) throw "the signature's bits do not fill 31 of 32";  // at compile time
+  for (int c = 0; c < 256; ++c)
+    if (t.letter[c] == 0) t.first[c] = signature_outside_alphabet;
+  return t;
 }
-constexpr int alphabet_size = 29;
-// The letters common enough that three of them in a word is usual; they
-// get a third bit (bits 58-62).
-constexpr unsigned char third_bit_letters[] = {'E', 'A', 'R', 'N', 'T'};
+constexpr SignatureTable signature_table = make_signature_table();
+static_assert(signature_outside_alphabet == LetterSignature{1} << 31);
 }  // namespace
 
-uint64_t letter_signature(std::string_view raw) {
-  int counts[alphabet_size] = {};
-  uint64_t sig = 0;
+LetterSignature letter_signature(std::string_view raw) {
+  const SignatureTable& t = signature_table;
+  uint32_t seen = 0;
+  LetterSignature sig = 0;
   for (char ch : raw) {
-    int i = alphabet_index(static_cast<unsigned char>(ch));
-    if (i < 0) {
-      sig |= signature_outside_alphabet;
-      continue;
-    }
-    ++counts[i];
+    const auto c = static_cast<unsigned char>(ch);
+    sig |= t.first[c] | ((seen & t.letter[c]) ? t.second[c] : 0);
+    seen |= t.letter[c];
   }
-  for (int i = 0; i < alphabet_size; ++i) {
-    if (counts[i] >= 1) sig |= uint64_t{1} << i;
-    if (counts[i] >= 2) sig |= uint64_t{1} << (alphabet_size + i);
-  }
-  for (int k = 0; k < 5; ++k)
-    if (counts[alphabet_index(third_bit_letters[k])] >= 3) sig |= uint64_t{1} << (58 + k);
   return sig;
 }
 
@@ -61,8 +79,10 @@ bool utf8_to_bytes(std::string_view utf8, std::string* out) {
 }
 
 bool Dictionary::append_utf8(std::string_view word) {
+  // A character the board can show takes at most two bytes of UTF-8.
+  if (word.size() > 2 * longest_playable_word) return false;
   std::string bytes;
-  if (!utf8_to_bytes(word, &bytes)) return false;
+  if (!utf8_to_bytes(word, &bytes) || bytes.size() > longest_playable_word) return false;
   if (groups_.size() <= bytes.size()) groups_.resize(bytes.size() + 1);
   Group& g = groups_[bytes.size()];
   g.chars += bytes;
@@ -98,7 +118,7 @@ std::string_view Dictionary::words_of_length(size_t length) const {
   return length < groups_.size() ? std::string_view(groups_[length].chars) : std::string_view();
 }
 
-std::span<const uint64_t> Dictionary::signatures_of_length(size_t length) const {
+std::span<const LetterSignature> Dictionary::signatures_of_length(size_t length) const {
   if (length >= groups_.size()) return {};
   return groups_[length].signatures;
 }
@@ -106,6 +126,6 @@ std::span<const uint64_t> Dictionary::signatures_of_length(size_t length) const 
 size_t Dictionary::memory_bytes() const {
   size_t bytes = groups_.capacity() * sizeof(Group);
   for (const Group& g : groups_)
-    bytes += g.chars.capacity() + g.signatures.capacity() * sizeof(uint64_t);
+    bytes += g.chars.capacity() + g.signatures.capacity() * sizeof(LetterSignature);
   return bytes;
 }

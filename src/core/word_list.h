@@ -13,12 +13,20 @@
 #include <string_view>
 #include <vector>
 
+// The longest word a player can build: no more tiles can be selected.
+constexpr size_t longest_playable_word = 14;
+
+// Which letters a word holds, as bits; see letter_signature.
+using LetterSignature = uint32_t;
+
 class Dictionary {
  public:
   void clear();
-  // Appends a UTF-8 word; false (and nothing appended) when a character is
-  // outside codes 0-255, which no board can spell. Words of one length must
-  // come in game_strcmp order, as the word files hold them.
+  // Appends a UTF-8 word; false (and nothing appended) when no board can
+  // spell it: a character outside codes 0-255, or more letters than
+  // longest_playable_word. A longer word is refused before anything is
+  // copied, so one huge line in a word file costs nothing. Words of one
+  // length must come in game_strcmp order, as the word files hold them.
   bool append_utf8(std::string_view word);
   // Gives back the room that growing the buffers left over; called once the
   // whole list is read.
@@ -32,25 +40,26 @@ class Dictionary {
   // Every word of `length` characters, back to back, and their signatures.
   size_t longest() const { return groups_.empty() ? 0 : groups_.size() - 1; }
   std::string_view words_of_length(size_t length) const;
-  std::span<const uint64_t> signatures_of_length(size_t length) const;
+  std::span<const LetterSignature> signatures_of_length(size_t length) const;
   size_t memory_bytes() const;
 
  private:
   struct Group {
     std::string chars;
-    std::vector<uint64_t> signatures;
+    std::vector<LetterSignature> signatures;
   };
   std::vector<Group> groups_;  // by length
   size_t size_ = 0;
 };
 
 // Which letters of the game's alphabets (A-Z, Æ, Ø, Å) a text (one byte per
-// character) holds and, up to a few, how many of each. Counting is
-// monotone, so a word that some letters can spell has a signature within
-// theirs: (word & ~letters) == 0. A character outside the alphabets sets
-// a bit of its own.
-uint64_t letter_signature(std::string_view raw);
-constexpr uint64_t signature_outside_alphabet = uint64_t{1} << 63;
+// character) holds and, for the commonest letters, whether twice. Counting
+// is monotone, so a word that some letters can spell has a signature within
+// theirs: (word & ~letters) == 0; the converse does not hold, so a search
+// still counts the letters of the words that pass. A character outside the
+// alphabets sets a bit of its own.
+LetterSignature letter_signature(std::string_view raw);
+constexpr LetterSignature signature_outside_alphabet = LetterSignature{1} << 31;
 
 // Text with each character as one byte of its code; false when a character
 // lies above 255.

@@ -15,10 +15,17 @@ constexpr int shortest_word = 3;
 // How many of each character code some tiles hold.
 using Counts = std::array<int, 256>;
 
-bool spells(std::string_view word, Counts have) {
-  for (char ch : word)
-    if (--have[static_cast<unsigned char>(ch)] < 0) return false;
-  return true;
+// Whether tiles with these counts spell the word: each character is used no
+// more often than the tiles hold it. Counts the word's characters in a small
+// table of its own, so no copy of the tiles' counts is made per word.
+bool spells(std::string_view word, const Counts& have) {
+  unsigned char used[256] = {};
+  bool fits = true;
+  for (char ch : word) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (++used[c] > have[c]) fits = false;
+  }
+  return fits;
 }
 
 std::string to_utf8(std::string_view raw) {
@@ -47,8 +54,8 @@ BestWord find_best_word(const Dictionary& d, const std::vector<BoardLetter>& til
       colour_raw[t.colour] += b;
     }
   }
-  const uint64_t have = letter_signature(all_raw);
-  uint64_t colour_have[colours];
+  const LetterSignature have = letter_signature(all_raw);
+  LetterSignature colour_have[colours];
   for (int c = 0; c < colours; ++c) colour_have[c] = letter_signature(colour_raw[c]);
 
   size_t length = std::min(d.longest(), all_raw.size());
@@ -59,13 +66,15 @@ BestWord find_best_word(const Dictionary& d, const std::vector<BoardLetter>& til
     for (size_t k = 0; k < sigs.size(); ++k) {
       if (sigs[k] & ~have) continue;
       const std::string_view w = words.substr(k * length, length);
-      if (!spells(w, all)) continue;
-      if (first_fit == sigs.size()) first_fit = k;
-      if (!colour_bonus) break;
       // The first word in order that one colour spells outscores every other.
-      for (int c = 0; c < colours; ++c)
-        if (!(sigs[k] & ~colour_have[c]) && spells(w, by_colour[c]))
-          return {to_utf8(w), static_cast<int>(length) * 200, c};
+      if (colour_bonus)
+        for (int c = 0; c < colours; ++c)
+          if (!(sigs[k] & ~colour_have[c]) && spells(w, by_colour[c]))
+            return {to_utf8(w), static_cast<int>(length) * 200, c};
+      if (first_fit == sigs.size() && spells(w, all)) {
+        first_fit = k;
+        if (!colour_bonus) break;
+      }
     }
     if (first_fit < sigs.size())
       return {to_utf8(words.substr(first_fit * length, length)), static_cast<int>(length) * 100,

@@ -156,7 +156,7 @@ void obj_letter::on_user_event(int event) {
   int length = static_cast<int>(word_length(g.word));
   if (g.equip == 0) {
     if (tap == 0) {
-      if (g.tapped_letters < 14) {
+      if (g.tapped_letters < static_cast<int>(longest_playable_word)) {
         play_sound(g, "sound_letter_tap_b", 1 + (length + 1) / 10.0);
         tap = 1;
         ++g.tapped_letters;

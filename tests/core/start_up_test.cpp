@@ -86,7 +86,7 @@ TEST(StartUp, FirstStartOnANorwegianDevice) {
   kit.step();
   EXPECT_EQ(kit.game().language, 1);
   EXPECT_EQ(kit.game().TXT_PLAY_UPPER, "SPILL");
-  EXPECT_GT(kit.game().dictionary.size(), 800000u);
+  EXPECT_GT(kit.game().dictionary.size(), 600000u);
   EXPECT_EQ(search_strings_binary(kit.game().dictionary, "ØL"), 1);
 }
 

@@ -52,7 +52,7 @@ TEST_F(CommandLineTest, SameSeedClockAndScriptGiveIdenticalDumps) {
   EXPECT_NE(a->find("\"scene\": \"room_menu\""), std::string::npos);
   EXPECT_NE(a->find("\"kind\": \"obj_button_play\""), std::string::npos) << *a;
   EXPECT_NE(a->find("\"level_cleared\": ["), std::string::npos);
-  EXPECT_NE(a->find("\"dictionary_size\": 114753"), std::string::npos);
+  EXPECT_NE(a->find("\"dictionary_size\": 112164"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, MalformedScriptLinesStopTheRunWithTheirLineNumber) {

@@ -28,7 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string norsk_zip = GLYPHFALL_SOURCE_DIR "/dlc/words-no-NB.zip";
-constexpr int english_words = 114753, norsk_words = 907501;
+// The words of at most 14 letters, all a board can spell.
+constexpr int english_words = 112164, norsk_words = 618807;
 
 int run_shell(const std::string& cmd) {
   int status = std::system(cmd.c_str());

@@ -35,6 +35,8 @@ const char* const no_archive = "words-no-NB.zip";
 const char* const no_text = "words-no-NB.txt";
 constexpr double english_y = 780, norsk_y = 1020;
 constexpr int64_t norsk_words = 907501;
+// Of them, the words of at most 14 letters: all a board can spell.
+constexpr size_t norsk_playable_words = 618807;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -155,7 +157,7 @@ TEST_F(LanguageScreen, NorwegianFromTheDeviceSwitchesTextsAtOnceAndLoadsInSlices
   EXPECT_GT(counts.size(), 2u);
   EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
   EXPECT_EQ(ctrl->cur_words, norsk_words);
-  EXPECT_EQ(g.dictionary.size(), static_cast<size_t>(norsk_words));
+  EXPECT_EQ(g.dictionary.size(), norsk_playable_words);
   EXPECT_EQ(search_strings_binary(g.dictionary, "ABAKUS"), 1);
   EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 1);
   EXPECT_EQ(open_dialog(*kit), nullptr);

@@ -119,14 +119,18 @@ TEST(LetterSignature, LiesWithinTheLettersThatSpellTheWord) {
     const char *word, *letters;
     bool within;
   };
-  for (Pair p : {Pair{"EERIE", "EEEIRX", true}, Pair{"EERIE", "EEIRX", false},
-                 Pair{"ÆØÅ", "ÅØÆ", true}, Pair{"ÆØ", "ØØ", false}, Pair{"AAAA", "AAA", true}}) {
+  for (Pair p :
+       {Pair{"EERIE", "EEEIRX", true}, Pair{"EERIE", "EIRX", false}, Pair{"ÆØÅ", "ÅØÆ", true},
+        Pair{"ØÅ", "ØØ", false}, Pair{"AAAA", "AAA", true}, Pair{"STREET", "TEERTS", true},
+        Pair{"STREET", "STRET", false}, Pair{"JAZZ", "JAZ", true}, Pair{"JAZZ", "AZZ", false}}) {
     std::string w, l;
     ASSERT_TRUE(utf8_to_bytes(p.word, &w) && utf8_to_bytes(p.letters, &l));
     EXPECT_EQ((letter_signature(w) & ~letter_signature(l)) == 0, p.within)
         << p.word << " in " << p.letters;
   }
-  // Past three of a letter the signature cannot tell; the search counts.
+  // Past what the signature counts it cannot tell; the search counts.
   EXPECT_EQ(find_best_word(make({"AAAA"}), tiles("AAAB", "0000"), true).word, "");
+  EXPECT_EQ(find_best_word(make({"EERIE"}), tiles("EEIRX", "00000"), true).word, "");
+  EXPECT_EQ(find_best_word(make({"QUIZ", "ÆRE"}), tiles("QUIXÅRE", "0000000"), true).word, "");
 }
 }  // namespace

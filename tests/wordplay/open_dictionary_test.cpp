@@ -110,6 +110,31 @@ TEST_F(OpenDictionary, BadNorwegianArchivesFallBackToEnglish) {
   }
 }
 
+TEST_F(OpenDictionary, WordsLongerThanTheBoardTakesAreSkippedWithoutCost) {
+  // Letters that do not compress, so the archive passes the expansion check
+  // the way a hostile download would.
+  std::string huge(3'000'000, 'A');
+  uint32_t x = 12345;
+  for (char& c : huge) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>('A' + (x >> 16) % 26);
+  }
+  const std::string fourteen = "ABCDEFGHIJKLMN", fifteen = "ABCDEFGHIJKLMNO";
+  g().language = 1;
+  norwegian_archive(
+      {{"words-no-NB.txt", "5\nHUS\n" + fourteen + "\n" + fifteen + "\n" + huge + "\nØL\n"}});
+  open_dictionary(g(), "no-NB");
+  EXPECT_EQ(g().language, 1);
+  const Dictionary& d = g().dictionary;
+  EXPECT_EQ(d.size(), 3u);
+  EXPECT_EQ(search_strings_binary(d, "HUS"), 1);
+  EXPECT_EQ(search_strings_binary(d, "ØL"), 1);
+  EXPECT_EQ(search_strings_binary(d, fourteen), 1) << "14 tiles can be selected";
+  EXPECT_EQ(search_strings_binary(d, fifteen), 0) << "15 tiles never can";
+  EXPECT_EQ(d.longest(), longest_playable_word);
+  EXPECT_LT(d.memory_bytes(), 4096u) << "the long line made the list grow";
+}
+
 TEST_F(OpenDictionary, FallbackLoadsTheEnglishTexts) {
   g().language = 1;
   update_language(g(), "no-NB");
