@@ -1,7 +1,8 @@
 #pragma once
 // The game-wide variables, each under its own name, with its start value.
 // Per-level arrays run 1-50 (index 0 carries nothing); other arrays start at
-// 0. Flags are 0 or 1; -1 stands for none where a comment says so.
+// 0. Flags are 0 or 1; -1 stands for none where a comment says so. The saved
+// ones are declared by their rows in core/saved_values.h.
 
 #include <array>
 #include <cstdint>
@@ -15,26 +16,23 @@
 #include "platform/runtime/instance.h"
 #include "core/definition_list.h"
 #include "core/level_types.h"
+#include "core/saved_values.h"
 #include "core/word_list.h"
 
-constexpr int max_levels = 50;
-constexpr int max_power_kinds = 10;
-constexpr int max_item_kinds = 130;
-constexpr int max_tutorial_kinds = 21;
-constexpr int max_languages = 2;
-// Bonus-level tickets a player can hold.
-constexpr int max_tickets = 99;
-
-template <size_t N>
-using LevelArray = std::array<int64_t, N + 1>;  // index 0 unused
-
 struct Globals {
+  // Everything the save keeps, declared by its row in core/saved_values.h:
+  // settings, progress, statistics, stocks and the per-level records.
+#define GLYPHFALL_DECLARE_NUMBER(type, field, key, start, allowed, on_delete) type field = start;
+#define GLYPHFALL_DECLARE_LIST(type, field, size, key, indices, allowed, on_delete) \
+  std::array<type, size> field{};
+  GLYPHFALL_SAVED_NUMBERS(GLYPHFALL_DECLARE_NUMBER)
+  GLYPHFALL_SAVED_LISTS(GLYPHFALL_DECLARE_LIST)
+#undef GLYPHFALL_DECLARE_NUMBER
+#undef GLYPHFALL_DECLARE_LIST
+
   // Run, settings and services.
   DateTime datetime;
   std::string tocklestring;
-  int sound = 1;
-  // 1: tiles and every tile colour use the colour-blind palette and marks.
-  int colour_blind = 0;
   int language = 0;
   // The player's language while this run plays in English because that
   // language's archive could not be read; the save keeps it. -1: none.
@@ -42,52 +40,18 @@ struct Globals {
   int loading = 0;
   int downloading = 0;
   int64_t download = 0;
-  int auto_login = 0;
-  int upload_highscore = 0;
   int pause_no_internet = 0;
   std::string ads = "noads";
   std::string ad_banner_id;  // the advert unit of the banner in use
 
-  // Progress.
-  int number_of_levels = max_levels;
-  int current_level = 1;
-  LevelArray<max_levels> level_cleared{};
-  LevelArray<max_levels> level_highscore{};
-  LevelArray<max_levels> level_moves{};
-  LevelArray<max_levels> level_time{};
-  LevelArray<max_levels> level_no_power{};
-  int64_t highscore_freemode = 0;
-  int64_t highscore_junior = 0;
+  // Progress (counted from the saved medals at every start).
   int bronze_medals = 0, silver_medals = 0, gold_medals = 0;
-  int trophy_points = 0;
-  // Gold medals by level type; the moves levels and the extra modes have none.
-  std::array<int, LevelType::count> gold_by_type{};
-  int no_power = 0;
-  int64_t words_created = 0;
-  int64_t words_10_letters = 0;
-  int64_t words_color = 0;
-  int64_t locks_unlocked = 0;
-  int64_t allornothing = 0;
-  int64_t completebingo = 0;
-  int next_bonus_level = 15;
-  int tickets = 0;
-  int days_in_a_row = 0;
-  int refresh_words = 0;
-  int number_of_tutorials = max_tutorial_kinds;
-  std::array<int, max_tutorial_kinds> tutorial{};
 
   // Economy and collection.
-  int64_t cash = 0;
-  int64_t max_cash = 9999999;
-  int number_of_powers = max_power_kinds;
-  std::array<int, max_power_kinds> power_count{};
-  std::array<int, max_power_kinds> power_unlocked{};
-  int max_powers = 99;
+  int64_t max_cash = max_cash_held;
+  int max_powers = max_power_stock;
   int max_used_powers = 10;
-  int number_of_items = max_item_kinds;
-  std::array<int, max_item_kinds> inventory{};
   std::vector<InstanceId> rewards_list;
-  std::array<int, max_languages> bingo_words{};
   std::array<std::vector<InstanceId>, max_languages> bingo_list;
   int shop = 0;
   int shop_help_screen = 0;

@@ -27,6 +27,9 @@ constexpr bool is_extra_mode_type(int type) {
 constexpr bool is_endless_mode_type(int type) {
   return type == LevelType::free_mode || type == LevelType::junior;
 }
+// The level numbers of the three extra modes, beside the 50 numbered levels.
+constexpr int bonus_level = -1, free_mode = -2, junior_mode = -3;
+
 // Levels that count seconds instead of moves.
 constexpr bool is_timed_type(int type) {
   return type == LevelType::timed || type == LevelType::hybrid_timed;

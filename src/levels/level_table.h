@@ -27,8 +27,6 @@ struct LevelRow {
   int skulls;
 };
 
-constexpr int bonus_level = -1, free_mode = -2, junior_mode = -3;
-
 // The row of a numbered level (1-50), or nullptr.
 const LevelRow* level_row(int level);
 int get_level_type(int level);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/level_types.h"
 #include "persistence/date_string.h"
 #include "platform/files/key_value_map.h"
 
@@ -13,11 +12,6 @@ class Game;
 // Keys to numbers (counts, flags and scores, all whole) or texts.
 using SaveMap = KeyValueMap;
 
-// Level types that have a "GoldByType_" key.
-constexpr int gold_level_types[] = {LevelType::timed,        LevelType::mission,
-                                    LevelType::glass,        LevelType::snake,
-                                    LevelType::hybrid_moves, LevelType::hybrid_timed};
-
 SaveMap save_build_map(Game& game);
 // Replaces the reward and bingo-word records with the map's and sets every
 // saved variable from its key, or to its default when the key is absent.
@@ -25,6 +19,10 @@ void load_from_map(Game& game, const SaveMap& map);
 // The same, except that "Language" is not read: the device keeps its
 // language (and the dictionary already loaded for it).
 void load_from_map_no_lang(Game& game, const SaveMap& map);
+// Gives every saved value that deleting the data does not keep its start
+// value, by the rows of the saved values and records: no progress, rewards
+// or achievements, a fresh draw of bingo words, the date of now.
+void reset_saved_progress(Game& game);
 
 // The map's value for the key, or the default when the key is absent or
 // holds the other type of value.

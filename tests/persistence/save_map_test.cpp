@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "economy/bingo_lists.h"
 #include "economy/collectible.h"
@@ -15,6 +16,9 @@
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
 #include "persistence/save.h"
+#include "platform/files/default_dir.h"
+#include "platform/files/map_text.h"
+#include "platform/files/secure_file.h"
 #include "progress/achievement.h"
 #include "progress/achievements.h"
 
@@ -148,6 +152,32 @@ TEST(SaveMap, EverySavedValueComesBackThroughTheFile) {
   EXPECT_EQ(last->pos, static_cast<int>(norwegian.size()) - 1);
   EXPECT_EQ(last->y, -500);
   EXPECT_EQ(b.game().datetime, (DateTime{2031, 7, 4, 0, 0, 0})) << "the time of day is dropped";
+}
+
+// tests/persistence/data/every_value.dat was written by the save code of
+// the day before the saved values were declared in one table (with every
+// value away from its default, by set_every_saved_value), beside the map it
+// holds (every_value.json). Whatever the save code becomes, that file must
+// load to the same values.
+TEST(SaveMap, ASaveOfAnEarlierBuildLoadsToTheSameValues) {
+  std::string data = std::string(GLYPHFALL_SOURCE_DIR) + "/tests/persistence/data/";
+  SaveMap want;
+  std::string error;
+  ASSERT_TRUE(map_from_text(read_whole_file(data + "every_value.json").value_or(""), &want, &error))
+      << error;
+  ASSERT_GT(want.size(), 474u);
+
+  TempDir dir;
+  std::filesystem::copy_file(data + "every_value.dat", dir.file("save.dat"));
+  // The key it was sealed with (scripts/state-dumps uses it too).
+  ScopedEnv key(save_key_variable,
+                "5a1f0e11c0ffee00d15ea5e0fa11ba11ab1ec0de5eed0b0e1ce5ca1ab1e5a1e0");
+  Kit kit(KitOptions{.data_dir = dir.path(), .start = false});
+  init_achievements(kit.game());
+  secure_load(kit.game());
+  expect_same_maps(want, save_build_map(kit.game()));
+  EXPECT_EQ(kit.game().tickets, 17);
+  EXPECT_EQ(kit.game().current_level, -2);
 }
 
 TEST(SaveMap, ProgressSurvivesARestartOfTheGame) {
