@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/play_events.h"
+
 class Game;
 
 struct GameFlow {
@@ -34,6 +36,9 @@ struct GameFlow {
   std::vector<Step> shut_down;
   // The daily date check, started on the way back to level select.
   Step date_check = nullptr;
+
+  // What happened in play, and who listens (core/play_events.h).
+  PlayEvents events;
 };
 
 // Runs the start-up steps once per run.

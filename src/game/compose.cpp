@@ -6,11 +6,13 @@
 #include "game/scenes.h"
 #include "game/start_up.h"
 #include "economy/date_check.h"
+#include "levels/mission.h"
 #include "localisation/dictionary_download.h"
 #include "modes/tickets.h"
 #include "persistence/online.h"
 #include "persistence/online_panel.h"
 #include "persistence/save.h"
+#include "progress/achievements.h"
 #include "ui/particles.h"
 
 namespace {
@@ -40,6 +42,13 @@ void compose_game(Game& g) {
   flow.async_results = {dictionary_download_result, date_check_result, online_result};
   flow.date_check = run_date_check;
   flow.shut_down = {secure_save, release_particles};
+
+  // Who hears what happens in play, in the order the rules need.
+  PlayEvents& events = flow.events;
+  // A word counts for the level's missions, then for the word achievements
+  // (which read the statistics accept_word has counted).
+  events.listen<WordAccepted>(count_word_missions);
+  events.listen<WordAccepted>(check_word_achievements);
 
   wire_answers(g);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_object.h"
+#include "core/play_events.h"
 
 constexpr int mission_word_length = 0;
 constexpr int mission_glass = 1;
@@ -29,3 +30,6 @@ class obj_mission : public GameObject {
 std::vector<obj_mission*> missions_of(Game& g, const ctrl_level& ctrl);
 // Counts one step of a mission: shakes its button, completes it on target.
 void count_mission_step(Game& g, obj_mission& m);
+// A word accepted in a mission level (mission and the two hybrids) counts
+// for its length missions, with what its boosters add, and for its letters.
+void count_word_missions(Game& g, const WordAccepted& word);

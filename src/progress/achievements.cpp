@@ -191,6 +191,7 @@ void update_achievements_word(Game& game) {
   trace_call(game, "update_achievements_word");
   update_achievements(game, {"WORDS", "10LETTER", "COLORBONUS"});
 }
+void check_word_achievements(Game& game, const WordAccepted&) { update_achievements_word(game); }
 void update_achievements_other(Game& game) {
   trace_call(game, "update_achievements_other");
   update_achievements(game, {"LOCKSMITH", "BINGO"});

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/play_events.h"
+
 class Game;
 
 // Creates the sixteen achievement records.
@@ -13,6 +15,8 @@ void init_achievements(Game& game);
 // and bingo words; levels without powers and cleared bonus levels.
 void update_achievements_stats(Game& game);
 void update_achievements_word(Game& game);
+// update_achievements_word as a listener of accepted words.
+void check_word_achievements(Game& game, const WordAccepted& word);
 void update_achievements_other(Game& game);
 void update_achievements_level(Game& game);
 

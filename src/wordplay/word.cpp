@@ -7,10 +7,8 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/ctrl_level.h"
-#include "levels/mission.h"
 #include "obstacles/boosters.h"
 #include "platform/gfx/utf8.h"
-#include "progress/achievements.h"
 #include "wordplay/tile.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
@@ -56,21 +54,6 @@ void clear_word(Game& g) {
 }
 
 namespace {
-
-void count_missions(Game& g, ctrl_level& ctrl, int length, int length_bonus) {
-  std::u32string letters = utf8_decode(g.word);
-  for (obj_mission* m : missions_of(g, ctrl)) {
-    if (m->mission_type == mission_word_length) {
-      if (length + length_bonus == m->target_length && m->current_number < m->target_number)
-        count_mission_step(g, *m);
-    } else if (m->mission_type == mission_letter) {
-      std::u32string target = utf8_decode(m->target_letter);
-      for (char32_t c : letters)
-        if (target.size() == 1 && c == target[0] && m->current_number < m->target_number)
-          count_mission_step(g, *m);
-    }
-  }
-}
 
 void accept_word(Game& g, ctrl_level& ctrl, int length) {
   ++g.words_created;
@@ -120,9 +103,7 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
     g.cash = std::min(g.cash, g.max_cash);
   }
   if (length >= 10) ++g.words_10_letters;
-  if (g.level_type == LevelType::mission || g.level_type == LevelType::hybrid_moves ||
-      g.level_type == LevelType::hybrid_timed)
-    count_missions(g, ctrl, length, length_bonus);
+  WordAccepted accepted{g.word, increase, colour, length, length_bonus};
   for (obj_booster* b : g.rt.all<obj_booster>()) {
     b->tap = 0;
     b->pick_state = 0;
@@ -137,7 +118,7 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
     button->active = 0;
     button->alarm[0] = 1;
   }
-  update_achievements_word(g);
+  g.flow.events.announce(g, accepted);
 }
 
 }  // namespace

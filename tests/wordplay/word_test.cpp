@@ -10,6 +10,7 @@
 #include "kit/board_fixture.h"
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
+#include "progress/achievement.h"
 #include "wordplay/board.h"
 #include "wordplay/word_buttons.h"
 #include "wordplay/word_display.h"
@@ -139,6 +140,22 @@ TEST_F(WordTest, MissionsCountLettersAndLengths) {
   EXPECT_EQ(five->current_number, 1);
   EXPECT_EQ(five->complete, 0);
   EXPECT_EQ(four->current_number, 0);
+}
+
+// The word achievements hear of an accepted word after accept_word has
+// counted it: the hundredth word reaches the first star of the words made.
+TEST_F(WordTest, AnAcceptedWordCountsForTheAchievementsWithItsOwnCount) {
+  obj_achievement* words = nullptr;
+  for (auto* a : kit.rt().all<obj_achievement>())
+    if (a->pos == 0) words = a;
+  ASSERT_NE(words, nullptr);
+  g().words_created = 99;
+  int before = words->ach;
+  spell(kit, first(3), "CAT", {0, 1, 2});
+  press_confirm(kit);
+  EXPECT_EQ(g().words_created, 100);
+  EXPECT_EQ(words->count, 100);
+  EXPECT_GT(words->ach, before);
 }
 
 TEST_F(WordTest, ClearButtonTakesBackOneOnReleaseAndAllWhenHeld) {

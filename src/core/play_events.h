@@ -1,0 +1,41 @@
+#pragma once
+// What happened in play. The part of the game that owns a fact announces
+// it; the parts that care listen. Every listener is wired in
+// game/compose.cpp, so that one file shows who reacts to what, and they hear
+// an event in the order they were wired there, which is the order the
+// game's rules need (a counter before the achievement that reads it).
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class Game;
+
+// A word the dictionary knew, scored and taken off the board.
+struct WordAccepted {
+  std::string word;
+  int64_t points = 0;
+  int colour = -1;        // the colour all its letters share, or -1
+  int letters = 0;        // letters in the word
+  int bonus_letters = 0;  // letters the word's boosters add for a length mission
+};
+
+class PlayEvents {
+ public:
+  template <class Event>
+  using Listener = void (*)(Game&, const Event&);
+
+  template <class Event>
+  void listen(Listener<Event> listener) {
+    std::get<std::vector<Listener<Event>>>(listeners_).push_back(listener);
+  }
+  template <class Event>
+  void announce(Game& game, const Event& event) const {
+    for (Listener<Event> listener : std::get<std::vector<Listener<Event>>>(listeners_))
+      listener(game, event);
+  }
+
+ private:
+  std::tuple<std::vector<Listener<WordAccepted>>> listeners_;
+};
