@@ -10,7 +10,6 @@
 #include "economy/collectible.h"
 #include "economy/reward.h"
 #include "economy/rewards.h"
-#include "levels/level_table.h"
 #include "progress/achievement.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/gfx/utf8.h"
-#include "wordplay/board.h"
+#include "ui/letter_sprite.h"
 
 namespace {
 void draw_tile_row(Canvas& canvas, double left, double y, const std::u32string& letters,

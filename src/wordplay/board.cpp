@@ -130,14 +130,6 @@ void get_tile(Game& g, double x, double y, int booster_chance, int is_new) {
   tile->letter = g.language == 1 ? get_letter_NO(rnd) : get_letter_EN(rnd);
 }
 
-int get_letter_subimg(const std::string& letter) {
-  if (letter == "Æ") return 26;
-  if (letter == "Ø") return 27;
-  if (letter == "Å") return 28;
-  if (letter.empty()) return 0;
-  return static_cast<unsigned char>(letter[0]) - 65;
-}
-
 Color get_subcolor(int index, int letter_flag) {
   if (index < 0 || index > 4) index = 0;
   return letter_flag == 1 ? strong_shade[index] : light_shade[index];

@@ -6,6 +6,7 @@
 
 #include "core/game_object.h"
 #include "platform/gfx/color.h"
+#include "ui/letter_sprite.h"
 
 constexpr int board_columns = 7, board_rows = 7;
 constexpr double cell_size = 120;
@@ -43,8 +44,6 @@ void create_board(Runtime& rt);
 // box on 1 in 100 refills, else a letter of the current language.
 void get_tile(Game& g, double x, double y, int booster_chance, int is_new);
 
-// The glyph image of a letter in spr_letters: A-Z 0-25, Æ 26, Ø 27, Å 28.
-int get_letter_subimg(const std::string& letter);
 // A colour's strong shade (letter flag 1) or light shade (0); outside 0-4,
 // the shade of colour 0.
 Color get_subcolor(int index, int letter_flag);
