@@ -18,7 +18,7 @@ namespace {
 
 struct Norwegian {
   Norwegian() : kit(KitOptions{.start = false}) {
-    std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/dlc/words-no-NB.zip",
+    std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/assets/dict/words-no-NB.zip",
                                kit.data_dir() + "/words-no-NB.zip");
     kit.game().language = 1;
     open_dictionary(kit.game(), "no-NB");

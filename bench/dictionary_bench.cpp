@@ -30,7 +30,7 @@ BENCHMARK(BM_UnzipEnglishToDevNull)->Unit(benchmark::kMillisecond);
 
 void BM_OpenNorwegian(benchmark::State& state) {
   Kit kit(KitOptions{.start = false});
-  std::string dlc = std::string(GLYPHFALL_SOURCE_DIR) + "/dlc/words-no-NB.zip";
+  std::string dlc = std::string(GLYPHFALL_SOURCE_DIR) + "/assets/dict/words-no-NB.zip";
   std::filesystem::copy_file(dlc, kit.data_dir() + "/words-no-NB.zip");
   for (auto _ : state) {
     kit.game().language = 1;

@@ -6,7 +6,7 @@
 
 Every word must be capitals A-Z only, 6 to 10 letters, once in its list, and
 a word of the game's own dictionary of that language (assets/dict/words-en-GB.zip,
-dlc/words-no-NB.zip), so the collection never offers a word the board would
+assets/dict/words-no-NB.zip), so the collection never offers a word the board would
 reject. The lists must hold exactly these many words of each length:
 
   en-GB   6: 16   7: 19   8: 23   9: 13   10: 5     (76 words)
@@ -33,7 +33,7 @@ OUT = os.path.join(ROOT, "src", "economy", "bingo_lists.cpp")
 LISTS = [
     ("en-GB", "EN", os.path.join(ROOT, "assets", "dict", "words-en-GB.zip"),
      {6: 16, 7: 19, 8: 23, 9: 13, 10: 5}),
-    ("no-NB", "NO", os.path.join(ROOT, "dlc", "words-no-NB.zip"),
+    ("no-NB", "NO", os.path.join(ROOT, "assets", "dict", "words-no-NB.zip"),
      {6: 22, 7: 30, 8: 18, 9: 18, 10: 15}),
 ]
 WORD = re.compile(r"^[A-Z]{6,10}$")

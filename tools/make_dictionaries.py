@@ -3,9 +3,8 @@
 
   assets/dict/words-en-GB.zip  from wbritish-large (british-english-large):
                                entries of lower-case a-z only
-  dlc/words-no-NB.zip          from wnorwegian (bokmaal, ISO-8859-1):
-                               entries of a-z, æ, ø, å only (the download
-                               server's copy; not installed with the game)
+  assets/dict/words-no-NB.zip  from wnorwegian (bokmaal, ISO-8859-1):
+                               entries of a-z, æ, ø, å only
 
 Each archive holds one UTF-8 text file "words-<code>.txt": line 1 is the word
 count, then one upper-cased word per line, unique, sorted by character code
@@ -25,7 +24,7 @@ SOURCES = [
     ("en-GB", "/usr/share/dict/british-english-large", "utf-8", re.compile(r"^[a-z]+$"),
      os.path.join(ROOT, "assets", "dict"), "/usr/share/doc/wbritish-large/copyright"),
     ("no-NB", "/usr/share/dict/bokmaal", "iso-8859-1", re.compile(r"^[a-zæøå]+$"),
-     os.path.join(ROOT, "dlc"), "/usr/share/doc/wnorwegian/copyright"),
+     os.path.join(ROOT, "assets", "dict"), "/usr/share/doc/wnorwegian/copyright"),
 ]
 
 

@@ -80,6 +80,12 @@ class Game : public Globals, public Texts {
   std::vector<std::string>* call_trace = nullptr;
   // The start-up sequence runs once per run.
   bool started_up = false;
+  // A dialog the start-up leaves for the player (a damaged dictionary
+  // installed with the game), opened once it has ended; no title: none.
+  struct Notice {
+    std::string title, text;
+  };
+  Notice start_up_notice;
   // The last save failed and said so: a full disk or a read-only folder
   // fails every save after it, which is said once, not at each.
   bool save_failing = false;

@@ -141,7 +141,8 @@ const std::vector<HelpEntry>& option_help() {
       {"--device-language CODE", "the device's language for a first start (no, nb, en...)"},
       {"--lookup [--lang en-GB|no-NB] WORD...",
        "print 'WORD 1' or 'WORD 0' for each word: whether the dictionary holds it, exactly as "
-       "word confirmation looks it up (a no-NB archive is taken from --data-dir)"},
+       "word confirmation looks it up (a no-NB archive in --data-dir comes before the installed "
+       "one)"},
       {"--best-word [--lang en-GB|no-NB] LETTERS",
        "print the best word those letters spell and its points (longest, then the one first in "
        "the dictionary's order); characters outside the language's alphabet are ignored"},
@@ -165,7 +166,8 @@ const std::vector<HelpEntry>& environment_help() {
       {"GLYPHFALL_ASSETS", "the game's data folder, when --assets-dir names none"},
       {"GLYPHFALL_SAVE_KEY",
        "64 hexadecimal digits: the key that seals the save (else the install's own save.key)"},
-      {"GLYPHFALL_DLC_HOST", "the host the Norwegian dictionary is downloaded from"},
+      {"GLYPHFALL_DLC_HOST",
+       "the host a copy without the Norwegian dictionary downloads it from (empty: none)"},
       {"GLYPHFALL_TIME_HOST",
        "the host the daily date check asks (empty: none, the device's date counts)"},
       {"GLYPHFALL_CLOUD_URL, GLYPHFALL_CLOUD_USER, GLYPHFALL_CLOUD_PASSWORD",

@@ -1,6 +1,7 @@
 #include "game/start_up.h"
 
 #include "core/game.h"
+#include "core/textbox.h"
 #include "economy/bingo.h"
 #include "economy/rewards.h"
 #include "persistence/save.h"
@@ -44,6 +45,13 @@ void recompute_progress(Game& g) {
   update_achievements_other(g);
   update_achievements_level(g);
 }
+// What the start could not do, said in a dialog over the first screen.
+void show_start_up_notice(Game& g) {
+  if (g.start_up_notice.title.empty()) return;
+  g.text_answer = AnswerCode::information;
+  textbox_open(g, g.start_up_notice.title, textbox_ok, g.start_up_notice.text);
+  g.start_up_notice = {};
+}
 }  // namespace
 
 void add_start_up_steps(GameFlow& flow) {
@@ -56,5 +64,6 @@ void add_start_up_steps(GameFlow& flow) {
       update_rewards_list,   // 8
       recompute_progress,    // 9-10
       load_interface_fonts,  // 11; step 12, the menu's buttons, is the main menu's own
+      show_start_up_notice,
   };
 }

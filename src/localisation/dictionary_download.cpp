@@ -13,8 +13,9 @@
 #include "persistence/save.h"
 
 std::string dlc_host() {
+  // Set, even to nothing, the environment wins: an empty one names no host.
   const char* env = std::getenv("GLYPHFALL_DLC_HOST");
-  std::string host = env && *env ? env : GLYPHFALL_DLC_HOST;
+  std::string host = env ? env : GLYPHFALL_DLC_HOST;
   while (!host.empty() && host.back() == '/') host.pop_back();
   return host;
 }
@@ -91,10 +92,16 @@ void show_download_failure(Game& g, const std::string& text) {
 }
 }  // namespace
 
-void show_bad_dictionary_dialog(Game& g) {
+void show_bad_dictionary_dialog(Game& g, bool installed) {
   // Its OK only closes, whatever the dialog before it left.
   g.text_answer = AnswerCode::information;
-  textbox_open(g, g.TXT_ERROR, textbox_ok, g.TXT_DESC_BAD_DICTIONARY);
+  textbox_open(g, g.TXT_ERROR, textbox_ok,
+               installed ? g.TXT_DESC_INSTALLED_DICTIONARY_DAMAGED : g.TXT_DESC_BAD_DICTIONARY);
+}
+
+void show_not_installed_dialog(Game& g) {
+  g.text_answer = AnswerCode::information;
+  textbox_open(g, g.TXT_NOT_INSTALLED, textbox_ok, g.TXT_DESC_NORWEGIAN_NOT_INSTALLED);
 }
 
 void dictionary_download_result(Game& g, int64_t request, const std::string& kind, int status,

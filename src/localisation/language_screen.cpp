@@ -29,6 +29,11 @@ constexpr LanguageEntry languages[] = {{0, "en-GB", "ENGLISH"}, {1, "no-NB", "NO
 bool archive_present(Game& g, const std::string& code) {
   return !dictionary_archive_path(g, code).empty();
 }
+
+// A missing archive is offered for download only where a host serves it.
+bool download_offered(Game& g, const std::string& code) {
+  return !archive_present(g, code) && !dlc_host().empty();
+}
 }  // namespace
 
 void switch_language(Game& g, const std::string& code, WordFile file) {
@@ -52,15 +57,20 @@ void choose_language(Game& g, int language, const std::string& code) {
   if (archive_present(g, code)) {
     WordFile file;
     std::string why;
+    const bool installed = dictionary_archive_shipped(g, code);
     switch (open_word_file(g, code, &file, &why)) {
       case WordFileOpen::ok:
         switch_language(g, code, std::move(file));
         break;
       case WordFileOpen::missing:
       case WordFileOpen::broken:
-        std::fprintf(stderr, "glyphfall: dictionary: %s; removed it\n", why.c_str());
-        remove_dictionary_files(g, code);
-        show_bad_dictionary_dialog(g);
+        if (installed) {
+          std::fprintf(stderr, "glyphfall: dictionary: %s\n", why.c_str());
+        } else {
+          std::fprintf(stderr, "glyphfall: dictionary: %s; removed it\n", why.c_str());
+          remove_dictionary_files(g, code);
+        }
+        show_bad_dictionary_dialog(g, installed);
         break;
       case WordFileOpen::unreadable:
         // Nothing says the archive is bad: it stays for the next try.
@@ -69,6 +79,8 @@ void choose_language(Game& g, int language, const std::string& code) {
         textbox_open(g, g.TXT_ERROR, textbox_ok, g.TXT_DESC_DICTIONARY_UNREADABLE);
         break;
     }
+  } else if (dlc_host().empty()) {
+    show_not_installed_dialog(g);
   } else {
     start_dictionary_download(g, code);
   }
@@ -157,7 +169,7 @@ void obj_button_lang_item::on_draw(Canvas& canvas) {
   canvas.draw_sprite("spr_button_720x120", 0, x, y);
   canvas.draw_sprite("spr_flag_90x60", language == 1 ? 1 : 0, x - 280, y);
   if (language == g.language) canvas.draw_sprite("spr_check_60x60", 0, x + 290, y);
-  if (!archive_present(g, langcode)) canvas.draw_sprite("spr_download_60x60", 0, x + 290, y);
+  if (download_offered(g, langcode)) canvas.draw_sprite("spr_download_60x60", 0, x + 290, y);
   canvas.set_text(g.font_orator_45, colors::white);
   canvas.draw_text(x, y + 4, button_title);
 }

@@ -9,6 +9,11 @@ std::string language_code(int language);
 // Where the archive of a language is: the file area (downloaded), else the
 // shipped assets; "" when neither has it.
 std::string dictionary_archive_path(const Game& game, const std::string& code);
+// True when the archive of `code` in use is the one installed with the
+// game, not a download in the file area.
+bool dictionary_archive_shipped(const Game& game, const std::string& code);
 // Reads the dictionary of `code` into g.dictionary; a missing or unreadable
-// archive switches the game to English (language 0 and its texts).
+// archive switches the game to English (language 0 and its texts). A
+// damaged archive installed with the game keeps the player's language in
+// the save and leaves a start-up notice saying so in that language.
 void open_dictionary(Game& game, const std::string& code);

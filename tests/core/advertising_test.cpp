@@ -56,7 +56,7 @@ TEST(AdvertisingSetup, OnlyTheAdSupportedEditionShowsTheBannerAtTheBottomCentre)
 // sight of it, and every change of language, shows it in their language.
 TEST(AdvertisingSetup, TheBannerIsInThePlayersLanguage) {
   TempDir data;
-  std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/dlc/words-no-NB.zip",
+  std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/assets/dict/words-no-NB.zip",
                              data.file("words-no-NB.zip"));
   DeviceInfo norwegian;
   norwegian.language = "nb";

@@ -71,23 +71,27 @@ TEST(StartUp, LeavesTheSevenCarouselButtonsInOrder) {
 }
 
 TEST(StartUp, FirstStartOnANorwegianDevice) {
-  // Without the Norwegian archive the game falls back to English.
+  // A copy of the game without the Norwegian archive falls back to English.
   {
-    Kit kit(KitOptions{.device = DeviceInfo{.language = "nb"}});
+    Kit kit(KitOptions{.device = DeviceInfo{.language = "nb"}, .norwegian_installed = false});
     kit.step();
     EXPECT_EQ(kit.game().language, 0);
     EXPECT_EQ(kit.game().TXT_PLAY_UPPER, "PLAY");
   }
-  // With it, the game starts in Norwegian.
-  Kit kit(KitOptions{.device = DeviceInfo{.language = "nn"}, .start = false});
-  std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/dlc/words-no-NB.zip",
-                             kit.data_dir() + "/words-no-NB.zip");
-  kit.game().start();
-  kit.step();
-  EXPECT_EQ(kit.game().language, 1);
-  EXPECT_EQ(kit.game().TXT_PLAY_UPPER, "SPILL");
-  EXPECT_GT(kit.game().dictionary.size(), 600000u);
-  EXPECT_EQ(search_strings_binary(kit.game().dictionary, "ØL"), 1);
+  // The game as installed ships it: a first start follows the device.
+  for (const char* device : {"nb", "nn", "no"}) {
+    SCOPED_TRACE(device);
+    Kit kit(KitOptions{.device = DeviceInfo{.language = device}});
+    kit.step();
+    EXPECT_EQ(kit.game().language, 1);
+    EXPECT_EQ(kit.game().TXT_PLAY_UPPER, "SPILL");
+    EXPECT_GT(kit.game().dictionary.size(), 600000u);
+    EXPECT_EQ(search_strings_binary(kit.game().dictionary, "ØL"), 1);
+    EXPECT_FALSE(std::filesystem::exists(kit.data_dir() + "/words-no-NB.zip")) << "nothing fetched";
+  }
+  Kit english(KitOptions{.device = DeviceInfo{.language = "en"}});
+  english.step();
+  EXPECT_EQ(english.game().language, 0);
 }
 
 TEST(CarouselEasing, HalvesTheDistanceAtMost80AndSnapsWithin5) {

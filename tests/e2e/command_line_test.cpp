@@ -210,4 +210,27 @@ TEST_F(CommandLineTest, TheEditionSwitchOverridesTheBuildForOneRun) {
   EXPECT_EQ(edition_of(" --edition noads"), "noads");
 }
 
+// Norwegian ships with the game: a first start on a Norwegian device plays
+// in Norwegian, with no network and nothing fetched; another device's first
+// start is English.
+TEST_F(CommandLineTest, AFirstStartFollowsTheDevicesLanguage) {
+  struct Case {
+    const char* device;
+    int language;
+    const char* play;
+  };
+  for (const Case& c : {Case{"nb", 1, "SPILL"}, Case{"no", 1, "SPILL"}, Case{"en", 0, "PLAY"}}) {
+    SCOPED_TRACE(c.device);
+    const std::string data = file(std::string("data-") + c.device);
+    Result r = run(std::string("--headless --frames 20 --device-language ") + c.device +
+                   " --data-dir " + data + " --dump-state " + file("state.json"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    nlohmann::json state =
+        nlohmann::json::parse(read_whole_file(file("state.json")).value_or("{}"));
+    EXPECT_EQ(state["globals"]["language"], c.language);
+    EXPECT_EQ(state["globals"]["TXT_PLAY_UPPER"], c.play);
+    EXPECT_FALSE(std::filesystem::exists(data + "/words-no-NB.zip")) << "nothing downloaded";
+  }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-const std::string norsk_zip = GLYPHFALL_SOURCE_DIR "/dlc/words-no-NB.zip";
+const std::string norsk_zip = GLYPHFALL_SOURCE_DIR "/assets/dict/words-no-NB.zip";
 // The words of at most 14 letters, all a board can spell.
 constexpr int english_words = 112164, norsk_words = 618807;
 

@@ -1,9 +1,31 @@
 #include "kit/kit.h"
 
+#include <filesystem>
+
 #include "game/compose.h"
 #include "platform/files/default_dir.h"
 
 std::string Kit::assets_dir() { return GLYPHFALL_ASSETS_DIR; }
+
+LinkedAssets::LinkedAssets(const std::string& left_out) : dir_(make_temp_dir("glyphfall-assets-")) {
+  namespace fs = std::filesystem;
+  const fs::path from = Kit::assets_dir();
+  for (const auto& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path rel = fs::relative(entry.path(), from);
+    if (rel == left_out) continue;
+    if (entry.is_directory())
+      fs::create_directories(fs::path(dir_) / rel);
+    else
+      fs::create_symlink(entry.path(), fs::path(dir_) / rel);
+  }
+}
+
+LinkedAssets::~LinkedAssets() { remove_tree(dir_); }
+
+std::string Kit::assets_without_norwegian() {
+  static const LinkedAssets assets("dict/words-no-NB.zip");
+  return assets.dir();
+}
 
 Kit::Kit(KitOptions options) : options_(std::move(options)) {
   data_dir_ = options_.data_dir;
@@ -22,7 +44,9 @@ Kit::~Kit() {
 
 void Kit::make_game() {
   GameConfig cfg;
-  cfg.assets_dir = options_.assets_dir.empty() ? assets_dir() : options_.assets_dir;
+  cfg.assets_dir = !options_.assets_dir.empty()   ? options_.assets_dir
+                   : options_.norwegian_installed ? assets_dir()
+                                                  : assets_without_norwegian();
   cfg.data_dir = data_dir_;
   cfg.headless = true;
   cfg.seed = options_.seed;

@@ -23,11 +23,28 @@ struct KitOptions {
   int level = 0;            // with first_scene "room_level": the level to play
   std::string data_dir;     // empty: a fresh temporary folder
   std::string assets_dir;   // empty: the game's own assets
-  bool start = true;        // register scenes and enter the first one
+  // False: the game's assets without the Norwegian archive, as a build whose
+  // data lacks it (the web edition's, which downloads it).
+  bool norwegian_installed = true;
+  bool start = true;  // register scenes and enter the first one
   // With a first scene: every tutorial counts as seen from the start, as for
   // a player past them, so none opens over what a test plays.
   bool tutorials_seen = false;
   std::string edition;  // empty: the build's edition
+};
+
+// A folder that links every asset of the game's but one file left out (a
+// test may put its own in that place); removed with the object.
+class LinkedAssets {
+ public:
+  explicit LinkedAssets(const std::string& left_out);
+  ~LinkedAssets();
+  LinkedAssets(const LinkedAssets&) = delete;
+  LinkedAssets& operator=(const LinkedAssets&) = delete;
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
 };
 
 class Kit {
@@ -73,6 +90,9 @@ class Kit {
   }
   std::string dump() const { return game_->dump(); }
   static std::string assets_dir();
+  // The game's assets without dict/words-no-NB.zip: a folder of links made
+  // once per test run.
+  static std::string assets_without_norwegian();
 
  private:
   void make_game();

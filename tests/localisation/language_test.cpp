@@ -46,7 +46,7 @@ std::string read_file(const std::string& path) {
 }
 
 const std::string& norsk_zip() {
-  static const std::string bytes = read_file(GLYPHFALL_SOURCE_DIR "/dlc/words-no-NB.zip");
+  static const std::string bytes = read_file(GLYPHFALL_SOURCE_DIR "/assets/dict/words-no-NB.zip");
   return bytes;
 }
 
@@ -67,8 +67,11 @@ class LanguageScreen : public ::testing::Test {
 
   void use_host(const std::string& address) { setenv("GLYPHFALL_DLC_HOST", address.c_str(), 1); }
 
+  // Without the archive on the device, the copy of the game lacks it too,
+  // as the web edition's does.
   std::unique_ptr<Kit> open_screen(bool with_norsk_archive) {
-    auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .start = false});
+    auto kit = std::make_unique<Kit>(KitOptions{
+        .first_scene = "room_language", .norwegian_installed = with_norsk_archive, .start = false});
     if (with_norsk_archive) std::ofstream(kit->data_dir() + "/" + no_archive) << norsk_zip();
     kit->game().start();
     kit->step(2);
@@ -426,7 +429,8 @@ TEST_F(LanguageScreen, ADownloadCanBeCancelled) {
 }
 
 TEST_F(LanguageScreen, UnreadableArchiveOnTheDeviceIsRemovedAndOfferedAgain) {
-  auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .start = false});
+  auto kit = std::make_unique<Kit>(
+      KitOptions{.first_scene = "room_language", .norwegian_installed = false, .start = false});
   std::ofstream(kit->data_dir() + "/" + no_archive) << norsk_zip().substr(0, 100000);
   Game& g = kit->game();
   g.start();
@@ -528,7 +532,8 @@ TEST_F(LanguageScreen, CountLinesAreCheckedNotOverflowed) {
     SCOPED_TRACE(std::string("count line '") + c.line + "'");
     const std::vector<std::pair<std::string, std::string>> entries = {
         {no_text, std::string(c.line) + "\nHUS\nÅR\nØL\n"}};
-    auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .start = false});
+    auto kit = std::make_unique<Kit>(
+        KitOptions{.first_scene = "room_language", .norwegian_installed = false, .start = false});
     ASSERT_TRUE(write_test_zip(kit->data_dir() + "/" + no_archive, entries));
     Game& g = kit->game();
     g.start();
@@ -551,7 +556,7 @@ TEST_F(LanguageScreen, CountLinesAreCheckedNotOverflowed) {
     }
     EXPECT_FALSE(in_area(*kit, no_text));
 
-    Kit start(KitOptions{.start = false});
+    Kit start(KitOptions{.norwegian_installed = false, .start = false});
     ASSERT_TRUE(write_test_zip(start.data_dir() + "/" + no_archive, entries));
     start.game().language = 1;
     open_dictionary(start.game(), "no-NB");
@@ -559,5 +564,77 @@ TEST_F(LanguageScreen, CountLinesAreCheckedNotOverflowed) {
     EXPECT_EQ(search_strings_binary(start.game().dictionary, "ØL"), c.good ? 1 : 0);
     EXPECT_EQ(in_area(start, no_archive), c.good);
   }
+}
+
+// The game as installed: Norwegian ships with it, so it is chosen at once,
+// with no download mark and no request, and nothing lands in the file area.
+TEST_F(LanguageScreen, TheInstalledNorwegianSwitchesAtOnceWithoutAHost) {
+  use_host("");
+  auto kit = std::make_unique<Kit>(KitOptions{.first_scene = "room_language"});
+  kit->step(2);
+  Game& g = kit->game();
+  EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1);
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(g.TXT_LANGUAGE, "SPRÅK") << "texts at once";
+  EXPECT_EQ(g.downloading, 0);
+  EXPECT_EQ(g.plat.web.running(), 0u);
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_LOADING) << "words behind the loading dialog";
+  ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
+  EXPECT_EQ(g.dictionary.size(), static_cast<size_t>(norsk_words));
+  EXPECT_FALSE(in_area(*kit, no_archive));
+  EXPECT_FALSE(in_area(*kit, no_text));
+}
+
+// A copy without the archive and without a host to fetch it from says so in
+// the player's language and starts no request.
+TEST_F(LanguageScreen, WithoutTheArchiveOrAHostNorwegianIsNotInstalled) {
+  use_host("");
+  for (const char* texts : {"en-GB", "no-NB"}) {
+    SCOPED_TRACE(texts);
+    auto kit = open_screen(false);
+    Game& g = kit->game();
+    update_language(g, texts);
+    kit->step();
+    EXPECT_EQ(row_with(*kit, "spr_download_60x60"), -1) << "nothing is offered for download";
+    kit->tap(540, norsk_y);
+    EXPECT_EQ(g.language, 0);
+    EXPECT_EQ(g.loading, 0);
+    EXPECT_EQ(g.downloading, 0);
+    EXPECT_EQ(g.plat.web.running(), 0u);
+    ASSERT_NE(open_dialog(*kit), nullptr);
+    EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_NOT_INSTALLED);
+    EXPECT_EQ(open_dialog(*kit)->msg_text, g.TXT_DESC_NORWEGIAN_NOT_INSTALLED);
+    EXPECT_EQ(g.TXT_DESC_NORWEGIAN_NOT_INSTALLED,
+              std::string(texts) == "en-GB"
+                  ? "Norwegian is not installed with this copy of the game."
+                  : "Norsk er ikke installert med denne kopien av spillet.");
+    tap_ok(*kit);
+    EXPECT_EQ(open_dialog(*kit), nullptr);
+    EXPECT_TRUE(no_dictionary_file(*kit));
+  }
+}
+
+// A damaged archive installed with the game: the error says to install the
+// game again (nothing can be downloaded), the language stays and the
+// install is not touched.
+TEST_F(LanguageScreen, ADamagedInstalledArchiveSaysSoAndStaysEnglish) {
+  use_host("");
+  LinkedAssets assets("dict/words-no-NB.zip");
+  const std::string installed = assets.dir() + "/dict/words-no-NB.zip";
+  std::ofstream(installed) << norsk_zip().substr(0, 100000);
+  auto kit =
+      std::make_unique<Kit>(KitOptions{.first_scene = "room_language", .assets_dir = assets.dir()});
+  kit->step(2);
+  Game& g = kit->game();
+  kit->tap(540, norsk_y);
+  EXPECT_EQ(g.language, 0);
+  EXPECT_EQ(g.loading, 0);
+  ASSERT_NE(open_dialog(*kit), nullptr);
+  EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_ERROR);
+  EXPECT_EQ(open_dialog(*kit)->msg_text, g.TXT_DESC_INSTALLED_DICTIONARY_DAMAGED);
+  EXPECT_TRUE(std::filesystem::exists(installed));
+  EXPECT_EQ(std::filesystem::file_size(installed), 100000u);
 }
 }  // namespace

@@ -51,8 +51,9 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   // The game's 382 texts, the 13 of the download failures, the one of an
   // unreadable archive, the 7 of the level review, the 13 of the cloud
   // sign-in screen, the 3 of empty screens and the colour bonus, the 2 of
-  // the colour-blind switch and the 2 of the daily bonus's day.
-  ASSERT_EQ(all.size(), 423u);
+  // the colour-blind switch, the 2 of the daily bonus's day and the 3 of a
+  // language not installed or damaged in the install.
+  ASSERT_EQ(all.size(), 426u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());

@@ -83,7 +83,7 @@ TEST(BestWord, EqualsAPlainScanOnTheRealLists) {
   for (int language : {0, 1}) {
     Kit kit(KitOptions{.start = false});
     if (language == 1) {
-      std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/dlc/words-no-NB.zip",
+      std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/assets/dict/words-no-NB.zip",
                                  kit.data_dir() + "/words-no-NB.zip");
       kit.game().language = 1;
     }

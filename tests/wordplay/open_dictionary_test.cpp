@@ -9,7 +9,10 @@
 #include <functional>
 
 #include "kit/kit.h"
+#include "kit/level_fixture.h"
 #include "kit/zip_fixture.h"
+#include "persistence/save.h"
+#include "platform/files/default_dir.h"
 #include "platform/files/folder_lock.h"
 #include "wordplay/dictionary.h"
 
@@ -19,7 +22,9 @@ const std::string norwegian_words = "3\nHUS\nÅR\nØL\n";
 
 class OpenDictionary : public ::testing::Test {
  protected:
-  OpenDictionary() : kit(KitOptions{.start = false}) {}
+  // A copy of the game without the Norwegian archive, as the web edition's,
+  // whose archive is downloaded into the file area.
+  OpenDictionary() : kit(KitOptions{.norwegian_installed = false, .start = false}) {}
   Game& g() { return kit.game(); }
   std::string area(const std::string& name) { return kit.data_dir() + "/" + name; }
   void norwegian_archive(const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -143,6 +148,65 @@ TEST_F(OpenDictionary, FallbackLoadsTheEnglishTexts) {
   EXPECT_EQ(g().language, 0);
   EXPECT_NE(g().TXT_PLAY_UPPER, norwegian_ok);
   EXPECT_NE(g().TXT_PLAY_UPPER, "TXT_PLAY_UPPER");
+}
+
+// The game as installed ships the Norwegian archive: a broken download in
+// the file area is removed and gives way to it.
+TEST(InstalledDictionary, ABrokenDownloadGivesWayToTheInstalledArchive) {
+  Kit kit(KitOptions{.start = false});
+  Game& g = kit.game();
+  std::ofstream(kit.data_dir() + "/words-no-NB.zip") << "this is not an archive";
+  g.language = 1;
+  open_dictionary(g, "no-NB");
+  EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(search_strings_binary(g.dictionary, "ØL"), 1);
+  EXPECT_FALSE(std::filesystem::exists(kit.data_dir() + "/words-no-NB.zip"));
+}
+
+// A damaged archive installed with the game is no download: nothing is
+// removed, the run plays in English, the save keeps the player's Norwegian,
+// and the first screen says so in Norwegian. Repaired, the next start is
+// Norwegian again.
+TEST(InstalledDictionary, ADamagedInstalledArchivePlaysInEnglishAndKeepsTheChoice) {
+  const std::string data = make_temp_dir("glyphfall-damaged-");
+  {
+    Kit kit(KitOptions{.data_dir = data});
+    kit.step();
+    kit.game().language = 1;
+    secure_save(kit.game());
+  }
+  Texts norwegian;
+  {
+    Kit kit(KitOptions{.start = false});
+    update_language(kit.game(), "no-NB");
+    norwegian = kit.game();
+  }
+  for (const char* damage : {"this is not an archive", ""}) {
+    SCOPED_TRACE(damage);
+    LinkedAssets assets("dict/words-no-NB.zip");
+    const std::string installed = assets.dir() + "/dict/words-no-NB.zip";
+    std::ofstream(installed) << damage;
+    Kit kit(KitOptions{.data_dir = data, .assets_dir = assets.dir()});
+    kit.step();
+    Game& g = kit.game();
+    EXPECT_EQ(g.language, 0);
+    EXPECT_EQ(g.TXT_PLAY_UPPER, "PLAY") << "the run plays in English";
+    EXPECT_EQ(search_strings_binary(g.dictionary, "HOUSE"), 1);
+    EXPECT_TRUE(std::filesystem::exists(installed)) << "the install is left as it is";
+    ASSERT_NE(open_dialog(kit), nullptr);
+    EXPECT_EQ(open_dialog(kit)->msg_question, norwegian.TXT_ERROR);
+    EXPECT_EQ(open_dialog(kit)->msg_text, norwegian.TXT_DESC_INSTALLED_DICTIONARY_DAMAGED);
+    EXPECT_NE(norwegian.TXT_DESC_INSTALLED_DICTIONARY_DAMAGED,
+              g.TXT_DESC_INSTALLED_DICTIONARY_DAMAGED);
+    // Saving in English keeps the Norwegian choice.
+    secure_save(g);
+  }
+  Kit repaired(KitOptions{.data_dir = data});
+  repaired.step();
+  EXPECT_EQ(repaired.game().language, 1);
+  EXPECT_EQ(search_strings_binary(repaired.game().dictionary, "ØL"), 1);
+  EXPECT_EQ(open_dialog(repaired), nullptr);
+  remove_tree(data);
 }
 
 }  // namespace
