@@ -24,8 +24,7 @@ TEST(LookupCommand, PrintsOneAnswerPerWord) {
   int code = 0;
   EXPECT_EQ(run("--lookup HOUSE house XQZT A", &code), "HOUSE 1\nhouse 0\nXQZT 0\nA 1\n");
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(run("--lookup --lang no-NB ØL QUEEN", &code),
-            "ØL 1\nQUEEN 0\n");
+  EXPECT_EQ(run("--lookup --lang no-NB ØL QUEEN", &code), "ØL 1\nQUEEN 0\n");
   EXPECT_EQ(code, 0);
   run("--lookup --lang xx-XX A", &code);  // an unknown language is refused
   EXPECT_EQ(code, 2);
@@ -37,9 +36,7 @@ TEST(LookupCommand, BestWordAndDefinitions) {
   int code = 0;
   EXPECT_EQ(run("--best-word housewives", &code), "HOUSEWIVES 1000\n");
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(run("--best-word --lang no-NB ØL-E", &code),
-            "LØE 300\n")
-      << "L sorts before Ø";
+  EXPECT_EQ(run("--best-word --lang no-NB ØL-E", &code), "LØE 300\n") << "L sorts before Ø";
   EXPECT_EQ(run("--best-word QXZ", &code), "no word of three letters or more\n");
   std::string err_file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                          "/glyphfall-best-word-" + std::to_string(getpid()) + ".err";
@@ -55,7 +52,6 @@ TEST(LookupCommand, BestWordAndDefinitions) {
   EXPECT_NE(err.find("ignored \" 9Ø\""), std::string::npos) << err;
 
   EXPECT_EQ(run("--define house", &code).rfind("HOUSE\n1. n. a dwelling", 0), 0u);
-  EXPECT_EQ(run("--define --lang no-NB HUS", &code),
-            "HUS\nIngen definisjon tilgjengelig\n");
+  EXPECT_EQ(run("--define --lang no-NB HUS", &code), "HUS\nIngen definisjon tilgjengelig\n");
   EXPECT_EQ(code, 0);
 }

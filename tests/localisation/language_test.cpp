@@ -582,7 +582,7 @@ TEST_F(LanguageScreen, TheInstalledNorwegianSwitchesAtOnceWithoutAHost) {
   ASSERT_NE(open_dialog(*kit), nullptr);
   EXPECT_EQ(open_dialog(*kit)->msg_question, g.TXT_LOADING) << "words behind the loading dialog";
   ASSERT_TRUE(run_until(*kit, [&] { return g.loading == 0; }));
-  EXPECT_EQ(g.dictionary.size(), static_cast<size_t>(norsk_words));
+  EXPECT_EQ(g.dictionary.size(), norsk_playable_words);
   EXPECT_FALSE(in_area(*kit, no_archive));
   EXPECT_FALSE(in_area(*kit, no_text));
 }
