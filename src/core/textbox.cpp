@@ -48,7 +48,7 @@ bool return_answers_no(Game& g) {
 
 int message_in_level(Game& g) {
   if (!is_timed_type(g.level_type)) return 0;
-  if (g.rt.count<obj_textbox>() > 0 && g.text_answer != AnswerCode::information) return 1;
+  if (g.rt.count<obj_textbox>() > 0) return 1;
   if (g.rt.count<parent_covering_panel>() > 0) return 1;
   return 0;
 }

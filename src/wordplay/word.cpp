@@ -5,7 +5,6 @@
 #include "core/answers.h"
 #include "core/game.h"
 #include "core/sound.h"
-#include "core/textbox.h"
 #include "levels/ctrl_level.h"
 #include "obstacles/boosters.h"
 #include "platform/gfx/utf8.h"
@@ -131,8 +130,8 @@ void confirm_word(Game& g) {
     accept_word(g, *ctrl, length);
     return;
   }
+  // Refused where the word is shown: the tiles stay selected for the player
+  // to change the word, no dialog stops play and no move is spent.
   play_sound(g, "sound_warning");
-  g.text_button = 0;
-  g.text_answer = AnswerCode::information;
-  textbox_open(g, g.TXT_ERROR, 0, g.word + g.TXT_DICTIONARY_NOT_FOUND);
+  if (auto* display = g.rt.first<draw_word>()) display->refuse(g.word);
 }

@@ -24,6 +24,6 @@ int word_colour(const Game& g);
 bool word_scores_double(const Game& g);
 // Drops the whole selection, letters and boosters alike.
 void clear_word(Game& g);
-// Scores and removes a known word; answers an unknown one with the error
-// dialog. Called when the confirm button is released.
+// Scores and removes a known word; an unknown one is refused on the word
+// display, with the warning sound. Called when the confirm button is released.
 void confirm_word(Game& g);

@@ -10,12 +10,26 @@ void draw_word::on_text(const std::string& utf8) {
   if (!type_letters(game(), utf8)) shake = word_shake_frames;
 }
 
+void draw_word::refuse(const std::string& word) {
+  shake = word_shake_frames;
+  refusal = word_refusal_frames;
+  refused = word;
+}
+
 void draw_word::on_draw(Canvas& canvas) {
   Game& g = game();
   // Side to side, dying away.
   double dx = shake > 0 ? (shake % 2 == 0 ? 1 : -1) * shake * 1.5 : 0;
   if (shake > 0) --shake;
+  if (g.word != refused) refusal = 0;
   canvas.draw_sprite("spr_word_panel_840x120", 0, x + dx, y);
+  if (refusal > 0) {
+    --refusal;
+    constexpr Color refusal_red{190, 30, 40};
+    canvas.set_text(g.font_orator_45, refusal_red);
+    canvas.draw_text(x + dx, y + 4, g.TXT_NOT_IN_WORD_LIST);
+    return;
+  }
   canvas.set_text(g.font_orator_60, colors::black);
   canvas.draw_text(x + dx, y + 4, g.word);
   // While the word is of one colour, its badge promises the double score.
@@ -26,7 +40,11 @@ void draw_word::on_draw(Canvas& canvas) {
                           1, 1, 0);
 }
 
-void draw_word::describe(FieldSink& s) const { s.field("shake", shake); }
+void draw_word::describe(FieldSink& s) const {
+  s.field("shake", shake);
+  s.field("refusal", refusal);
+  s.field("refused", refused);
+}
 
 std::string draw_word_score::caption() const {
   if (color_bonus == 1) return "+" + std::to_string(points * 2);

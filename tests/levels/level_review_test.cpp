@@ -49,7 +49,6 @@ TEST(LevelReview, ListsTheWordsPlayedAndTheBestWordThenTheFlowGoesOn) {
   // A word the dictionary refuses is not played.
   spell(r.kit, {{0, 4}, {1, 4}, {2, 4}}, "QXZ", {0, 0, 0});
   press_confirm(r.kit);
-  tap_ok(r.kit);
   tap_clear(r.kit);
   r.kit.step(40);
   r.board_of_house();

@@ -152,19 +152,16 @@ TEST(LevelClock, LastTenSecondsTickAndOnlyOneResultAtZero) {
   EXPECT_GE(static_cast<int>(pitches.size()), ticks + 2) << "a tick and a tock each second";
   EXPECT_NE(std::find(pitches.begin(), pitches.end(), 0.9), pitches.end());
 
-  // The word-error dialog leaves the clock running; another dialog stops it.
-  int before = c.playtime;
-  l.g().text_answer = 3;
-  textbox_open(l.g(), "error", textbox_ok, "word");
-  l.kit.step(31);
-  EXPECT_EQ(c.playtime, before - 1);
-  textbox_close(l.g());
-  l.g().text_answer = 0;
-  textbox_open(l.g(), "message", textbox_ok, "text");
-  before = c.playtime;
-  l.kit.step(61);
-  EXPECT_EQ(c.playtime, before);
-  textbox_close(l.g());
+  // Every dialog covers the board and stops the clock, a message that only
+  // informs (answer 3) as much as any other; a refused word opens none.
+  for (int answer : {3, 0}) {
+    l.g().text_answer = answer;
+    textbox_open(l.g(), "message", textbox_ok, "text");
+    const int before = c.playtime;
+    l.kit.step(61);
+    EXPECT_EQ(c.playtime, before) << "answer " << answer;
+    textbox_close(l.g());
+  }
 
   l.kit.step(30 * 12);
   EXPECT_EQ(c.game_over, 1);

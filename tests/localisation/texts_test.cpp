@@ -51,9 +51,10 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   // The game's 382 texts, the 13 of the download failures, the one of an
   // unreadable archive, the 7 of the level review, the 13 of the cloud
   // sign-in screen, the 3 of empty screens and the colour bonus, the 2 of
-  // the colour-blind switch, the 2 of the daily bonus's day and the 3 of a
-  // language not installed or damaged in the install.
-  ASSERT_EQ(all.size(), 426u);
+  // the colour-blind switch, the 2 of the daily bonus's day, the 3 of a
+  // language not installed or damaged in the install and the 3 of the
+  // refused word and the end of a level.
+  ASSERT_EQ(all.size(), 429u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/textbox.h"
 #include "kit/board_fixture.h"
 #include "levels/ctrl_level.h"
 #include "obstacles/glass_lock.h"
@@ -75,7 +76,8 @@ TEST_F(TypingTest, ReturnKeepsTheConfirmButtonsRules) {
   set_tile(kit, {2, 6}, "Z", 1);
   type("z");
   key(InputKey::enter);
-  EXPECT_EQ(g().text_answer, 3) << "an unknown word gets the error dialog";
+  EXPECT_GT(kit.find<draw_word>()->refusal, 0) << "an unknown word is refused on the display";
+  EXPECT_EQ(g().textbox, 0);
   EXPECT_EQ(g().word, "ATZ") << "and stays selected";
   EXPECT_EQ(g().score, 0);
 }
@@ -159,7 +161,8 @@ TEST_F(TypingTest, KeysMeanNothingWhileADialogIsOpen) {
   set_tile(kit, {1, 6}, "B", 0);
   set_tile(kit, {2, 6}, "Z", 0);
   type("abz");
-  key(InputKey::enter);  // unknown: the error dialog opens
+  g().text_answer = 3;
+  textbox_open(g(), "title", textbox_ok, "text");
   ASSERT_EQ(g().textbox, 1);
   size_t sounds = kit.audio().plays().size();
   type("a");

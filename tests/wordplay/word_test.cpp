@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "kit/board_fixture.h"
+#include "localisation/texts.h"
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "progress/achievement.h"
@@ -61,19 +62,53 @@ TEST_F(WordTest, AOneColourWordScoresDouble) {
   EXPECT_EQ(kit.find<draw_word_score>()->color_subimg, 2);
 }
 
-TEST_F(WordTest, AnUnknownWordCountsNothingAndKeepsTheSelection) {
-  std::vector<std::string> calls;
-  g().call_trace = &calls;
-  int moves = ctrl().moves;
-  spell(kit, first(4), "QXZJ", {0, 1, 2, 3});
-  press_confirm(kit);
-  EXPECT_EQ(g().score, 0);
-  EXPECT_EQ(ctrl().moves, moves);
-  EXPECT_EQ(g().word, "QXZJ");
-  EXPECT_EQ(g().text_answer, 3);
-  EXPECT_EQ(kit.audio().plays().back().name, "sound_warning");
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "textbox_open"), 1);
-  g().call_trace = nullptr;
+// An unknown word is refused where it is shown: no dialog to dismiss, the
+// warning sound, the display shaking with the refusal in the player's
+// language for a moment, the tiles still selected and no move spent.
+TEST(UnknownWord, IsRefusedOnTheWordDisplayWithoutADialog) {
+  struct Case {
+    const char* code;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"en-GB", "Not in the word list"}, Case{"no-NB", "Ikke i ordlisten"}}) {
+    SCOPED_TRACE(c.code);
+    Kit kit(play_options());
+    settle_board(kit);
+    Game& g = kit.game();
+    update_language(g, c.code);
+    std::vector<std::string> calls;
+    g.call_trace = &calls;
+    const int moves = kit.find<ctrl_level>()->moves;
+    spell(kit, first(4), "QXZJ", {0, 1, 2, 3});
+    press_confirm(kit);
+    g.call_trace = nullptr;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "textbox_open"), 0);
+    EXPECT_EQ(g.textbox, 0);
+    EXPECT_EQ(g.score, 0);
+    EXPECT_EQ(kit.find<ctrl_level>()->moves, moves);
+    EXPECT_EQ(kit.audio().plays().back().name, "sound_warning");
+    EXPECT_EQ(g.word, "QXZJ");
+    for (const Cell& cell : first(4)) EXPECT_EQ(tile_at(kit, cell)->tap, 1);
+    auto* display = kit.find<draw_word>();
+    EXPECT_GT(display->shake, 0);
+    auto shown = [&](const std::string& text) {
+      const auto texts = kit.canvas().texts();
+      return std::ranges::find(texts, text) != texts.end();
+    };
+    kit.step();
+    EXPECT_TRUE(shown(c.refusal));
+    EXPECT_FALSE(shown("QXZJ")) << "the refusal stands in its place";
+    kit.step(word_refusal_frames);
+    EXPECT_FALSE(shown(c.refusal)) << "only for a moment";
+    EXPECT_TRUE(shown("QXZJ"));
+    // Changing the word ends the refusal at once.
+    press_confirm(kit);
+    tap_clear(kit);
+    EXPECT_EQ(g.word, "QXZ");
+    kit.step();
+    EXPECT_FALSE(shown(c.refusal));
+    EXPECT_TRUE(shown("QXZ"));
+  }
 }
 
 TEST_F(WordTest, TwoLettersCannotBeSent) {
