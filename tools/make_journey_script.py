@@ -77,10 +77,12 @@ def main():
                 frame += 3
             script.append(f"{frame} tap 780 1410")
             frame += 45
-        script.append("# The result dialogs: each OK leads on.")
-        for _ in range(4):
-            frame += 40
-            script.append(f"{frame} tap 540 1050")
+        script.append("# The result: the level's banner gives way by itself; OK on the")
+        script.append("# completed dialog, then OK (right of Retry) on the medal's dialog.")
+        frame += 80
+        script.append(f"{frame} tap 540 1050")
+        frame += 40
+        script.append(f"{frame} tap 780 1050")
     with open(out, "w") as f:
         f.write("\n".join(script) + "\n")
     print(f"{out}: {len(script)} lines, last frame {frame}")

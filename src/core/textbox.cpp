@@ -8,7 +8,8 @@
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
-}
+constexpr double dialog_panel_height = 380;  // spr_textbox_rounded
+}  // namespace
 
 void textbox_open(Game& g, const std::string& title, int kind, const std::string& text,
                   ReturnAnswers on_return) {
@@ -53,6 +54,11 @@ int message_in_level(Game& g) {
   return 0;
 }
 
+void textbox_add_row(Game& g) {
+  auto boxes = g.rt.all<obj_textbox>();
+  if (!boxes.empty()) boxes.back()->rows = 2;
+}
+
 void obj_textbox::on_create() {
   depth = depth_dialog;
   Game& g = game();
@@ -84,7 +90,11 @@ void obj_textbox::on_alarm(int timer) {
 void obj_textbox::on_draw(Canvas& canvas) {
   Game& g = game();
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
-  canvas.draw_sprite_ext("spr_textbox_rounded", 0, 540, 960, 1, 1, 0, colors::white, 0.8);
+  // The panel grows downwards only, so the title and text keep their place.
+  const double growth = rows > 1 ? dialog_second_row_growth : 0;
+  canvas.draw_sprite_ext("spr_textbox_rounded", 0, 540, 960 + growth / 2, 1,
+                         (dialog_panel_height + growth) / dialog_panel_height, 0, colors::white,
+                         0.8);
   if (auto* picture = runtime().first<parent_dialog_picture>()) picture->draw_in_dialog(canvas);
   if (runtime().scene() == room::select && g.level_check == 1 && g.level_select >= 1 &&
       g.level_select <= 50 && g.level_no_power[g.level_select] == 1)
@@ -105,8 +115,12 @@ void obj_textbox::on_draw(Canvas& canvas) {
     canvas.halign = HAlign::center;
   }
   if (show_cash == 1) {
-    canvas.draw_text(x + 360, y + 135, "+ " + std::to_string(g.score / 10));
-    canvas.draw_sprite("spr_earned_60x60", 0, x + 360, y + 70);
+    // Beside the title, clear of the rows of buttons below.
+    const std::string cash = "+ " + std::to_string(g.score / 10);
+    canvas.halign = HAlign::right;
+    canvas.draw_text(x + 450, 840, cash);
+    canvas.halign = HAlign::center;
+    canvas.draw_sprite("spr_earned_60x60", 0, x + 450 - canvas.text_width(cash) - 40, 840);
   }
 }
 

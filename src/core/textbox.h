@@ -15,6 +15,10 @@ constexpr double depth_dialog = -400;
 // How far below a dialog panel's centre (spr_textbox_rounded, 380 px tall)
 // its row of buttons sits, so the buttons lie wholly on the panel.
 constexpr double dialog_buttons_dy = 90;
+// A second row of buttons (the review, the way on after a level) sits this
+// far below the centre; the panel grows down to hold it.
+constexpr double dialog_second_row_dy = 210;
+constexpr double dialog_second_row_growth = 120;
 
 // What Return answers on a yes/no question: yes, or no where yes loses
 // something (the level's progress, a high score, the data, a paid-for word),
@@ -29,6 +33,8 @@ bool return_answers_no(Game& g);
 void textbox_close(Game& g);
 // 1 while a message that covers the board is open in a timed level.
 int message_in_level(Game& g);
+// Grows the dialog just opened to hold a second row of buttons.
+void textbox_add_row(Game& g);
 
 class obj_textbox : public GameObject {
   GF_KIND(obj_textbox, GameObject)
@@ -39,6 +45,7 @@ class obj_textbox : public GameObject {
   int show_cash = 0;
   int64_t current_highscore = 0;
   ReturnAnswers on_return = ReturnAnswers::yes;
+  int rows = 1;  // rows of buttons the panel holds
   void on_create() override;
   void on_alarm(int timer) override;
   void on_draw(Canvas& canvas) override;

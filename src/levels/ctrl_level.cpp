@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
+#include "levels/level_end_banner.h"
 #include "levels/level_hud.h"
 #include "levels/level_review.h"
 #include "levels/mission.h"
@@ -82,11 +83,8 @@ bool ctrl_level::missions_complete() const {
 }
 
 void ctrl_level::end_level(const std::string& title) {
-  Game& g = game();
   game_over = 1;
-  g.text_button = 1;
-  g.text_answer = AnswerCode::result;
-  textbox_open(g, title, textbox_ok, scored_points_text(g));
+  show_level_end_banner(game(), title, scored_points_text(game()));
 }
 
 void ctrl_level::start_bonus_countdown(int increment) {

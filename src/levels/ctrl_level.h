@@ -56,9 +56,10 @@ class ctrl_level : public parent_controller {
   // The level's next unseen tutorial; when none is due, the mission panel
   // of a mission level. At the start and after each tutorial closes.
   void show_tutorial_or_missions();
+  // The level is over: its banner with the points, then the result.
+  void end_level(const std::string& title);
 
  private:
-  void end_level(const std::string& title);
   void start_bonus_countdown(int increment);
 };
 

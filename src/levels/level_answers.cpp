@@ -10,8 +10,10 @@
 #include "levels/mission.h"
 #include "levels/trophy.h"
 #include "modes/bonus_reward.h"
+#include "persistence/save.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
+#include "levels/level_exits.h"
 #include "levels/level_review.h"
 #include "levels/level_table.h"
 
@@ -170,12 +172,15 @@ void answer_result_first_step(Game& g) {
     g.show_earned_cash = 1;
     textbox_open(g, g.TXT_LEVEL_COMPLETED, textbox_ok, success_text(g));
     offer_level_review(g);
+    // The last dialog of the result: its OK leads back to level select.
+    if (!better && !new_best(g, numbered_level(g))) offer_level_exits(g, true);
   } else {
     g.text_button = 0;
     g.text_answer = AnswerCode::leave_level;
     c->alarm[0] = 10;
     textbox_open(g, g.TXT_TRY_AGAIN, textbox_ok, failure_text(g, complete));
     offer_level_review(g);
+    offer_level_exits(g, false);
   }
 }
 
@@ -199,6 +204,7 @@ void answer_result_high_score(Game& g) {
     g.text_answer = AnswerCode::leave_level;
     g.text_button = 0;
     textbox_open(g, g.TXT_CONGRATULATIONS, textbox_ok, g.TXT_NEW_HIGH_SCORE);
+    offer_level_exits(g, true);
   } else {
     return_to_level_select(g);
   }
@@ -212,6 +218,14 @@ void answer_result_leave(Game& g) {
   ctrl_level* c = numbered_level(g);
   if (new_best(g, c)) store_best(g, *c);
   return_to_level_select(g);
+}
+
+void keep_level_result(Game& g) {
+  ctrl_level* c = numbered_level(g);
+  textbox_close(g);
+  if (new_best(g, c)) store_best(g, *c);
+  mark_level_without_powers(g, AnswerCode::leave_level);
+  secure_save(g);
 }
 
 void mark_level_without_powers(Game& g, int code) {

@@ -18,6 +18,9 @@ void answer_result_first_step(Game& game);
 void answer_result_trophy(Game& game);
 void answer_result_high_score(Game& game);
 void answer_result_leave(Game& game);
+// What leaving a finished numbered level keeps (the best score, the no-power
+// mark, saved), for a way out other than the result's OK; closes the dialog.
+void keep_level_result(Game& game);
 // After every OK: a finished numbered level won without a power counts so.
 void mark_level_without_powers(Game& game, int code);
 

@@ -54,7 +54,10 @@ const ScrollList level_review_list{
     .over_dialog = true,
 };
 
-void offer_level_review(Game& g) { g.rt.create<obj_button_review>(540, 1240); }
+void offer_level_review(Game& g) {
+  g.rt.create<obj_button_review>(540, 960 + dialog_second_row_dy);
+  textbox_add_row(g);
+}
 
 void open_level_review(Game& g) {
   if (g.rt.count<obj_level_review>() > 0) return;

@@ -43,16 +43,10 @@ void draw_objective::countdown_step() {
     bonus_value += bonus_increment;
     animation = 7;
   }
-  if (left == 0 && c->game_over == 0) {
-    c->game_over = 1;
-    const std::string& title =
-        (g.level_type == LevelType::glass || g.level_type == LevelType::snake)
-            ? g.TXT_LEVEL_COMPLETED_LETTERS
-            : g.TXT_MISSIONS_COMPLETED;
-    g.text_button = 1;
-    g.text_answer = AnswerCode::result;
-    textbox_open(g, title, textbox_ok, scored_points_text(g));
-  }
+  if (left == 0 && c->game_over == 0)
+    c->end_level((g.level_type == LevelType::glass || g.level_type == LevelType::snake)
+                     ? g.TXT_LEVEL_COMPLETED_LETTERS
+                     : g.TXT_MISSIONS_COMPLETED);
 }
 
 void draw_objective::on_draw(Canvas& canvas) {

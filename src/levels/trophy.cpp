@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/ctrl_level.h"
+#include "levels/level_exits.h"
 #include "persistence/save.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
@@ -32,6 +33,8 @@ void obj_trophy::on_create() {
   if (award == 3) textbox_open(g, g.TXT_AMAZING, textbox_ok, g.TXT_TROPHY_GOLD);
   update_statistics(g);
   update_achievements_stats(g);
+  // The medal's dialog ends the result: the next level may now be open.
+  if (award >= 1) offer_level_exits(g, true);
 }
 
 void obj_trophy::on_alarm(int timer) {

@@ -1,5 +1,7 @@
 #include "kit/level_fixture.h"
 
+#include "levels/level_end_banner.h"
+
 #include <algorithm>
 
 obj_textbox* open_dialog(Kit& kit) {
@@ -25,6 +27,14 @@ bool wait_for_dialog(Kit& kit, int frames) {
     kit.step();
   }
   return open_dialog(kit) != nullptr;
+}
+
+std::string wait_for_end_banner(Kit& kit, int frames) {
+  for (int i = 0; i <= frames; ++i) {
+    if (auto* banner = kit.find<obj_level_end_banner>()) return banner->title;
+    kit.step();
+  }
+  return "(no banner)";
 }
 
 LevelPlay::LevelPlay(int level, uint64_t seed) : kit(play_options(seed, level)) {

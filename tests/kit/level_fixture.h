@@ -29,3 +29,6 @@ struct LevelPlay {
 
 // Steps until a dialog is open (at most `frames` frames); false if none came.
 bool wait_for_dialog(Kit& kit, int frames = 120);
+// Steps until the banner that ends a level shows (at most `frames` frames);
+// its title, or "(no banner)".
+std::string wait_for_end_banner(Kit& kit, int frames = 120);

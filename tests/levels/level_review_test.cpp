@@ -56,9 +56,9 @@ TEST(LevelReview, ListsTheWordsPlayedAndTheBestWordThenTheFlowGoesOn) {
   // Level 1's end with a silver score, as the last move would make it.
   r.g().score = 4600;
   r.kit.find<ctrl_level>()->moves = 0;
+  EXPECT_EQ(wait_for_end_banner(r.kit), r.g().TXT_LEVEL_COMPLETED_MOVES);
+  EXPECT_EQ(r.kit.find<obj_button_review>(), nullptr) << "not on the banner";
   ASSERT_TRUE(wait_for_dialog(r.kit));
-  EXPECT_EQ(r.kit.find<obj_button_review>(), nullptr) << "not on the first notice";
-  tap_ok(r.kit);
   ASSERT_EQ(open_dialog(r.kit)->msg_question, r.g().TXT_LEVEL_COMPLETED);
   const int answer_before = r.g().text_answer;
   r.open_review();
@@ -108,7 +108,6 @@ TEST(LevelReview, AFailedLevelOffersItToo) {
   r.g().score = 100;
   r.kit.find<ctrl_level>()->moves = 0;
   ASSERT_TRUE(wait_for_dialog(r.kit));
-  tap_ok(r.kit);
   ASSERT_EQ(open_dialog(r.kit)->msg_question, r.g().TXT_TRY_AGAIN);
   r.open_review();
   EXPECT_TRUE(r.panel()->words.empty());
@@ -140,7 +139,6 @@ TEST(LevelReview, ScrollsByTheListMechanismOverTheDialog) {
   r.g().score = 100;
   r.kit.find<ctrl_level>()->moves = 0;
   ASSERT_TRUE(wait_for_dialog(r.kit));
-  tap_ok(r.kit);
   r.open_review();
   auto* down = r.kit.find<obj_review_scroll_down>();
   ASSERT_NE(down, nullptr);
@@ -169,7 +167,6 @@ TEST(LevelReview, BestWordTilesShowTheColoursOfTheBoardTilesThatSpellIt) {
     r.g().score = 100;
     r.kit.find<ctrl_level>()->moves = 0;
     ASSERT_TRUE(wait_for_dialog(r.kit));
-    tap_ok(r.kit);
     r.open_review();
     ASSERT_EQ(r.panel()->best_word.word, "HOUSE");
     EXPECT_EQ(r.panel()->best_colour, c.best_colour);

@@ -7,6 +7,8 @@
 
 #include "kit/level_fixture.h"
 #include "levels/level_select.h"
+#include "levels/level_end_banner.h"
+#include "levels/level_exits.h"
 #include "levels/level_hud.h"
 #include "levels/mission.h"
 #include "levels/objective.h"
@@ -22,10 +24,12 @@ struct Level {
   }
   Game& g() { return kit.game(); }
   ctrl_level& ctrl() { return *kit.find<ctrl_level>(); }
-  // Ends a moves level with this score, as if the last move had been made.
+  // Ends a moves level with this score, as if the last move had been made:
+  // the banner, then the result's first dialog.
   void finish_moves_level(int64_t score) {
     g().score = score;
     ctrl().moves = 0;
+    ASSERT_EQ(wait_for_end_banner(kit), g().TXT_LEVEL_COMPLETED_MOVES);
     ASSERT_TRUE(wait_for_dialog(kit));
   }
   std::string title() { return open_dialog(kit) ? open_dialog(kit)->msg_question : "(none)"; }
@@ -40,9 +44,6 @@ struct Level {
 TEST(ResultFlow, FirstSilverOnLevelOne) {
   Level l(1);
   l.finish_moves_level(4600);
-  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED_MOVES);
-  EXPECT_EQ(l.kit.find<obj_button_answer_ok>()->button_title, l.g().TXT_NEXT);
-  tap_ok(l.kit);
   EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED);
   EXPECT_EQ(open_dialog(l.kit)->msg_text, l.g().TXT_REACH_TARGET);
   EXPECT_EQ(l.kit.find<obj_button_answer_ok>()->button_title, l.g().TXT_NEXT);
@@ -64,6 +65,93 @@ TEST(ResultFlow, FirstSilverOnLevelOne) {
   EXPECT_EQ(l.g().cash, 460) << "the cash is paid once";
 }
 
+// The notice that the moves ran out is a banner: no dialog to dismiss, and
+// the result follows by itself.
+TEST(LevelEnd, TheNoticeIsABannerThatGivesWayToTheResult) {
+  Level l(1);
+  l.g().score = 4600;
+  l.ctrl().moves = 0;
+  ASSERT_EQ(wait_for_end_banner(l.kit), l.g().TXT_LEVEL_COMPLETED_MOVES);
+  for (int frame = 0; frame < level_end_banner_frames - 2; ++frame) {
+    EXPECT_EQ(open_dialog(l.kit), nullptr) << frame;
+    EXPECT_EQ(l.g().textbox, 1) << "the board waits";
+    l.kit.step();
+  }
+  ASSERT_TRUE(wait_for_dialog(l.kit, 5));
+  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED);
+  EXPECT_EQ(l.kit.find<obj_level_end_banner>(), nullptr);
+}
+
+template <class Button>
+void tap_button(Kit& kit) {
+  auto* b = kit.find<Button>();
+  ASSERT_NE(b, nullptr);
+  kit.tap(b->x, b->y);
+  kit.step();
+}
+
+// A failed level offers Retry beside OK: the same level starts again afresh,
+// keeping what the OK would have kept.
+TEST(LevelEnd, AFailedLevelOffersRetryBesideOK) {
+  Level l(1);
+  l.finish_moves_level(100);
+  ASSERT_EQ(l.title(), l.g().TXT_TRY_AGAIN);
+  ASSERT_NE(l.kit.find<obj_button_answer_ok>(), nullptr);
+  EXPECT_EQ(l.kit.find<obj_button_next_level>(), nullptr) << "no way on from a failed level";
+  ASSERT_NE(l.kit.find<obj_button_retry>(), nullptr);
+  EXPECT_EQ(l.kit.find<obj_button_retry>()->button_title, l.g().TXT_RETRY);
+  tap_button<obj_button_retry>(l.kit);
+  settle_board(l.kit);
+  EXPECT_EQ(l.kit.rt().scene(), "room_level");
+  EXPECT_EQ(l.g().current_level, 1);
+  EXPECT_EQ(l.g().score, 0);
+  EXPECT_EQ(l.ctrl().game_over, 0);
+  EXPECT_EQ(l.ctrl().moves, 10);
+  EXPECT_EQ(open_dialog(l.kit), nullptr);
+  EXPECT_EQ(l.g().level_no_power[1], 1) << "as the OK would have marked it";
+}
+
+// A completed level's last dialog offers Next level and Retry; either keeps
+// the medal, the cash and the best score.
+TEST(LevelEnd, ACompletedLevelOffersNextLevelAndRetry) {
+  for (bool next : {true, false}) {
+    SCOPED_TRACE(next ? "next level" : "retry");
+    Level l(1);
+    l.finish_moves_level(4600);
+    EXPECT_EQ(l.kit.find<obj_button_retry>(), nullptr) << "the result goes on first";
+    tap_ok(l.kit);
+    ASSERT_EQ(l.title(), l.g().TXT_WELL_DONE);
+    ASSERT_NE(l.kit.find<obj_button_answer_ok>(), nullptr);
+    ASSERT_NE(l.kit.find<obj_button_retry>(), nullptr);
+    ASSERT_NE(l.kit.find<obj_button_next_level>(), nullptr);
+    if (next)
+      tap_button<obj_button_next_level>(l.kit);
+    else
+      tap_button<obj_button_retry>(l.kit);
+    EXPECT_EQ(l.kit.rt().scene(), "room_level");
+    EXPECT_EQ(l.g().current_level, next ? 2 : 1);
+    EXPECT_EQ(l.g().level_cleared[1], 2);
+    EXPECT_EQ(l.g().level_highscore[1], 4600);
+    EXPECT_EQ(l.g().cash, 460);
+  }
+}
+
+TEST(LevelEnd, NextLevelOnlyWhenThatLevelIsOpen) {
+  struct Case {
+    int level, cleared_here, trophy_points, next;
+  };
+  for (const Case& c : {Case{1, 1, 1, 2}, Case{5, 1, 3, 0}, Case{5, 1, 5, 6}, Case{4, 0, 9, 0},
+                        Case{50, 3, 150, 0}}) {
+    SCOPED_TRACE(c.level);
+    Kit kit(KitOptions{.start = false});
+    Game& g = kit.game();
+    g.current_level = c.level;
+    g.level_cleared[c.level] = c.cleared_here;
+    g.trophy_points = c.trophy_points;
+    EXPECT_EQ(next_open_level(g), c.next);
+  }
+}
+
 TEST(ResultFlow, ReplaysWithoutABetterMedal) {
   struct Case {
     int64_t score;
@@ -74,7 +162,6 @@ TEST(ResultFlow, ReplaysWithoutABetterMedal) {
     l.g().level_cleared[1] = 2;
     l.g().level_highscore[1] = 4600;
     l.finish_moves_level(c.score);
-    tap_ok(l.kit);
     EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED);
     EXPECT_EQ(l.kit.find<obj_button_answer_ok>()->button_title, l.g().TXT_OK);
     EXPECT_EQ(l.g().cash, c.score / 10);
@@ -98,9 +185,8 @@ TEST(ResultFlow, FailedMissionLevelStoresTheScoreButPaysNothing) {
   tap_close(l.kit);  // the mission panel opens at the start
   l.g().score = 5000;
   l.ctrl().moves = 0;
+  EXPECT_EQ(wait_for_end_banner(l.kit), l.g().TXT_LEVEL_COMPLETED_MOVES);
   ASSERT_TRUE(wait_for_dialog(l.kit));
-  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED_MOVES);
-  tap_ok(l.kit);
   EXPECT_EQ(l.title(), l.g().TXT_TRY_AGAIN);
   EXPECT_EQ(open_dialog(l.kit)->msg_text, l.g().TXT_MISSIONS_COMPLETED_FAIL);
   EXPECT_EQ(l.g().cash, 0);
@@ -163,10 +249,13 @@ TEST(LevelClock, LastTenSecondsTickAndOnlyOneResultAtZero) {
     textbox_close(l.g());
   }
 
-  l.kit.step(30 * 12);
+  l.kit.step(30 * 10);
+  EXPECT_EQ(wait_for_end_banner(l.kit, 60), l.g().TXT_LEVEL_COMPLETED_TIME);
   EXPECT_EQ(c.game_over, 1);
+  ASSERT_TRUE(wait_for_dialog(l.kit));
+  l.kit.step(30);
   EXPECT_EQ(l.kit.all<obj_textbox>().size(), 1u) << "one result dialog";
-  EXPECT_EQ(l.title(), l.g().TXT_LEVEL_COMPLETED_TIME);
+  EXPECT_EQ(l.kit.all<obj_level_end_banner>().size(), 0u);
   EXPECT_TRUE(l.played("sound_bell"));
 }
 
@@ -179,11 +268,11 @@ TEST(BonusCountdown, MovesLeftTurnIntoPoints) {
   }
   l.ctrl().moves = 6;
   l.g().score = 16000;
-  ASSERT_TRUE(wait_for_dialog(l.kit, 200));
+  EXPECT_EQ(wait_for_end_banner(l.kit, 200), l.g().TXT_MISSIONS_COMPLETED);
   EXPECT_EQ(l.g().score, 16000 + 9000);
   EXPECT_EQ(l.kit.find<draw_objective>()->bonus_value, 9000);
   EXPECT_EQ(l.ctrl().moves, 0);
-  EXPECT_EQ(l.title(), l.g().TXT_MISSIONS_COMPLETED);
+  ASSERT_TRUE(wait_for_dialog(l.kit));
   EXPECT_EQ(l.kit.all<obj_textbox>().size(), 1u);
 }
 
@@ -194,10 +283,9 @@ TEST(BonusCountdown, HybridTimeLevelTurnsSecondsIntoPoints) {
   auto* m = missions_of(l.g(), l.ctrl())[0];
   m->current_number = m->target_number;
   m->complete = 1;
-  ASSERT_TRUE(wait_for_dialog(l.kit, 400));
+  EXPECT_EQ(wait_for_end_banner(l.kit, 400), l.g().TXT_MISSIONS_COMPLETED);
   EXPECT_EQ(l.kit.find<draw_objective>()->bonus_value, 40000);
   EXPECT_EQ(l.ctrl().playtime, 0);
-  EXPECT_EQ(l.title(), l.g().TXT_MISSIONS_COMPLETED);
 }
 
 TEST(BonusCountdown, LastMissionWithTheLastMoveShowsZeroThenTheResult) {
@@ -211,9 +299,8 @@ TEST(BonusCountdown, LastMissionWithTheLastMoveShowsZeroThenTheResult) {
   auto* panel = l.kit.find<draw_objective>();
   EXPECT_EQ(panel->complete, 1);
   EXPECT_EQ(open_dialog(l.kit), nullptr);
-  ASSERT_TRUE(wait_for_dialog(l.kit, 20));
+  EXPECT_EQ(wait_for_end_banner(l.kit, 20), l.g().TXT_MISSIONS_COMPLETED);
   EXPECT_EQ(panel->bonus_value, 0);
-  EXPECT_EQ(l.title(), l.g().TXT_MISSIONS_COMPLETED);
 }
 
 TEST(Modes, BonusLevelQuitShowsTheLettersUsed) {

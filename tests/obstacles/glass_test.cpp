@@ -205,8 +205,7 @@ TEST(BreakingGlass, TheLevelIsWonWhenItsLastPaneBreaks) {
   press_confirm(p.kit);
   EXPECT_EQ(m->current_number, 13);
   EXPECT_EQ(m->complete, 1);
-  ASSERT_TRUE(wait_for_dialog(p.kit, 1500));
-  EXPECT_EQ(open_dialog(p.kit)->msg_question, p.g().TXT_LEVEL_COMPLETED_LETTERS);
+  EXPECT_EQ(wait_for_end_banner(p.kit, 1500), p.g().TXT_LEVEL_COMPLETED_LETTERS);
 }
 
 TEST(BreakingGlass, ATileOffTheGlassOrAPowerBreaksNothing) {

@@ -366,7 +366,6 @@ struct GoldTrophy {
     kit.find<ctrl_level>()->moves = 0;
     EXPECT_TRUE(wait_for_dialog(kit));
     tap_ok(kit);
-    tap_ok(kit);
     trophy = kit.find<obj_trophy>();
   }
   size_t particles() { return kit.game().partsys_fireworks->count(); }
