@@ -78,7 +78,7 @@ void leave_advert_scene(global_controller& c) {
   if (c.advert_left || g.rt.scene() != room::advertisement) return;
   c.advert_left = true;
   c.alarm[global_controller::timer_advert] = -1;
-  if (g.ads == "ads") g.rt.create<object_buy_noads>(540, -75);
+  if (g.ads == "ads") g.rt.create<object_buy_noads>(0, 0);  // it places itself
   if (g.level_type != LevelType::free_mode) {
     start_date_check(g);
     g.rt.goto_scene(room::select);

@@ -28,7 +28,8 @@ void parent_tutorial::on_draw(Canvas& canvas) {
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
   canvas.draw_sprite_ext("spr_inventory_splash", 0, x, y, 1, 1, 0, colors::white, 0.8);
   canvas.set_text(g.font_arial_30, colors::white);
-  canvas.draw_text(x + 450, y - 735, std::to_string(page) + "/" + std::to_string(pages));
+  // In the panel's top right corner, clear of the screen's own buttons.
+  canvas.draw_text(x + 420, y - 650, std::to_string(page) + "/" + std::to_string(pages));
   draw_tutorial_page(g, canvas, *this);
 }
 

@@ -80,25 +80,25 @@ TEST(AdvertScene, TheAdvertShowsTwoSecondsThenTheOfferSlidesInOverLevelSelect) {
     ys.push_back(kit.find<object_buy_noads>()->y);
     kit.step();
   }
-  // In by 5 px a frame from just above the screen to y 90, three seconds
-  // there, out the same way.
-  ASSERT_EQ(ys.front(), -70);
-  auto top = std::find(ys.begin(), ys.end(), 90.0);
+  // In by 5 px a frame from just above the screen to y 140, where the whole
+  // panel shows, three seconds there, out the same way.
+  ASSERT_EQ(ys.front(), -120);
+  auto top = std::find(ys.begin(), ys.end(), 140.0);
   ASSERT_NE(top, ys.end());
-  EXPECT_EQ(top - ys.begin(), 32);
-  EXPECT_EQ(std::count(ys.begin(), ys.end(), 90.0), 90);
+  EXPECT_EQ(top - ys.begin(), 52);
+  EXPECT_EQ(std::count(ys.begin(), ys.end(), 140.0), 90);
   for (size_t i = 1; i < ys.size(); ++i) {
     double step = ys[i] - ys[i - 1];
     EXPECT_TRUE(step == 5 || step == 0 || step == -5) << i;
   }
-  EXPECT_EQ(ys.back(), -150);
-  EXPECT_EQ(ys.size(), 33u + 89 + 48);
+  EXPECT_EQ(ys.back(), -125);
+  EXPECT_EQ(ys.size(), 53u + 89 + 53);
 }
 
 TEST(AdvertScene, TheOfferDrawsItselfAndATapOpensTheAdFreeEditionsStorePage) {
   Kit kit(ads_level());
   finish_level_into_advert(kit, 0);
-  kit.step(60 + 40);
+  kit.step(60 + 60);
   auto* offer = kit.find<object_buy_noads>();
   ASSERT_NE(offer, nullptr);
   ASSERT_EQ(offer->stage, 1);
@@ -109,10 +109,12 @@ TEST(AdvertScene, TheOfferDrawsItselfAndATapOpensTheAdFreeEditionsStorePage) {
     return c.name == kit.game().TXT_NOADS_TITLE;
   });
   ASSERT_NE(title, texts.end());
-  EXPECT_EQ(title->x, 300);
-  EXPECT_EQ(title->y, 65);
+  EXPECT_EQ(title->x, 215);
+  EXPECT_EQ(title->y, 115);
+  // Left of the cloud button, which keeps its taps.
+  EXPECT_LT(offer->x + offer->mask.right, 945);
 
-  kit.tap(700, 120);
+  kit.tap(700, 170);
   EXPECT_EQ(kit.game().plat.opened_links, std::vector<std::string>{ad_free_store_link()});
   EXPECT_EQ(ad_free_store_link(),
             std::string(GLYPHFALL_STORE_HOST) + "/store/apps/details?id=" GLYPHFALL_FULL_PACKAGE);
@@ -168,19 +170,19 @@ TEST(AdvertScene, ADialogHoldsTheOffersSlideInButNotItsSlideOut) {
   Kit kit(KitOptions{.first_scene = "room_select", .tutorials_seen = true, .edition = "ads"});
   kit.step(2);
   Game& g = kit.game();
-  auto* offer = kit.rt().create<object_buy_noads>(540, -75);
+  auto* offer = kit.rt().create<object_buy_noads>(0, 0);
   kit.step(10);
   ASSERT_EQ(offer->stage, 0);
-  EXPECT_EQ(offer->y, -25);
+  EXPECT_EQ(offer->y, -75);
   textbox_open(g, "Title", textbox_ok, "Text");
   kit.step(40);
-  EXPECT_EQ(offer->y, -25) << "held while the dialog is open";
+  EXPECT_EQ(offer->y, -75) << "held while the dialog is open";
   EXPECT_EQ(drawn(kit, "spr_icon_store_90x90"), 0u) << "and not drawn";
   kit.tap(540, 10);
   EXPECT_TRUE(g.plat.opened_links.empty()) << "nor does it answer a tap";
   textbox_close(g);
   kit.step();
-  EXPECT_EQ(offer->y, -20);
+  EXPECT_EQ(offer->y, -70);
   EXPECT_EQ(drawn(kit, "spr_icon_store_90x90"), 1u);
 
   for (int i = 0; i < 200 && offer->stage != 2; ++i) kit.step();
@@ -190,7 +192,7 @@ TEST(AdvertScene, ADialogHoldsTheOffersSlideInButNotItsSlideOut) {
   kit.step(10);
   EXPECT_EQ(offer->y, y - 50) << "the slide out goes on under a dialog";
   EXPECT_EQ(drawn(kit, "spr_icon_store_90x90"), 0u);
-  kit.step(40);
+  kit.step(50);
   EXPECT_EQ(kit.find<object_buy_noads>(), nullptr);
 }
 

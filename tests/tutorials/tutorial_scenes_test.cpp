@@ -47,7 +47,7 @@ TEST(TutorialFrame, NextAndBackTurnThePagesAndNextOnTheLastCloses) {
   EXPECT_EQ(next->button_title, g.TXT_NEXT);
   EXPECT_EQ(next->image, 0);
   EXPECT_FALSE(back->visible);
-  EXPECT_TRUE(drew_text_at(kit, "1/5", 990, 75));
+  EXPECT_TRUE(drew_text_at(kit, "1/5", 960, 160));
   size_t plays = kit.audio().plays().size();
   kit.tap(back->x, back->y);
   EXPECT_EQ(t->page, 1);
@@ -58,7 +58,7 @@ TEST(TutorialFrame, NextAndBackTurnThePagesAndNextOnTheLastCloses) {
   EXPECT_EQ(last_play(kit)->name, "sound_button_menu");
   EXPECT_TRUE(back->visible);
   EXPECT_EQ(back->button_title, g.TXT_BACK_LOWER);
-  EXPECT_TRUE(drew_text_at(kit, "2/5", 990, 75));
+  EXPECT_TRUE(drew_text_at(kit, "2/5", 960, 160));
   kit.tap(back->x, back->y);
   EXPECT_EQ(t->page, 1);
   EXPECT_EQ(last_play(kit)->name, "sound_button_menu");
@@ -103,7 +103,7 @@ TEST(TutorialFrame, TheFrameDrawsItsCoverAndPanelUnderThePage) {
   }
   EXPECT_TRUE(cover);
   EXPECT_TRUE(panel);
-  EXPECT_TRUE(drew_text_at(kit, "1/1", 990, 75));
+  EXPECT_TRUE(drew_text_at(kit, "1/1", 960, 160));
 }
 
 // A timed level's clock stands still through its two tutorials, one after
