@@ -439,7 +439,7 @@ TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 270, e.button.y = 480;  // the middle of a 540 x 960 window
+    e.button.x = 108, e.button.y = 192;  // the middle of a 216 x 384 window
     push(e);
     e.type = SDL_MOUSEBUTTONUP;
     push(e);
@@ -466,7 +466,10 @@ TEST(WindowHost, TurnsWindowEventsIntoSceneInputUntilClosed) {
   hooks.draw = [](Canvas& c) { c.rect(0, 0, 100, 100, colors::red, 1, false); };
   hooks.finished = [&] { return quit || frame > 30; };
   hooks.quit_requested = [&] { quit = true; };
+  // Small enough for any display, so it opens at this size (a fifth of the scene's).
   WindowConfig config;
+  config.width = 216;
+  config.height = 384;
   ASSERT_EQ(run_window(config, fonts, sheet, input, hooks), 0);
   EXPECT_TRUE(quit);
   EXPECT_EQ(frame, 2);
@@ -506,18 +509,19 @@ TEST(WindowHost, LetterboxesTheSceneWithTheStripUnderIt) {
   FrameHooks hooks;
   hooks.step = [&] {
     if (++frame != 2) return;
-    for (int y : {480, 1000}) {  // the scene's middle; the strip
+    for (int y : {192, 400}) {  // the scene's middle; the strip
       SDL_Event e{};
       e.type = SDL_MOUSEBUTTONDOWN;
       e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = 270, e.button.y = y;
+      e.button.x = 108, e.button.y = y;
       SDL_PushEvent(&e);
     }
   };
   hooks.finished = [&] { return frame > 4; };
   WindowConfig config;
   config.display_height = 2070;
-  config.height = 1035;
+  config.width = 216;
+  config.height = 414;
   ASSERT_EQ(run_window(config, fonts, sheet, input, hooks), 0);
   std::vector<RawInput> got;
   for (const RawInput& e : input.take())

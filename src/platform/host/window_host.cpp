@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "platform/files/file_area.h"
 #include "platform/gfx/sdl_canvas.h"
+#include "platform/host/window_manager.h"
 #include "platform/host/window_settings.h"
 #include "platform/input/letterbox.h"
 
@@ -17,6 +19,9 @@ namespace {
 constexpr Uint64 frames_per_second = 30;
 // Behind by more than this, the loop starts its clock again rather than rush.
 constexpr Uint64 max_lag_ms = 250;
+// Room kept free around a window for the frame and title bar a window
+// manager adds (unknown before the window opens), half above, half below.
+constexpr int frame_allowance = 80;
 
 bool env_set(const char* name) {
   const char* v = std::getenv(name);
@@ -50,12 +55,24 @@ struct WindowSession {
   }
 };
 
+// Where the display stands in the renderer's output: what present() draws
+// into and what pointer positions are mapped through, so the two never part.
+Letterbox drawn_letterbox(SDL_Renderer* renderer, int display_height, int* out_w = nullptr,
+                          int* out_h = nullptr) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  if (out_w) *out_w = ow;
+  if (out_h) *out_h = oh;
+  return Letterbox::fit(ow, oh, display_height);
+}
+
 // Turns SDL events into scene input, pause changes and the quit request.
 class EventPump {
  public:
-  EventPump(SDL_Window* window, SdlCanvas& canvas, InputQueue& input, const FrameHooks& hooks,
-            int display_height)
+  EventPump(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, InputQueue& input,
+            const FrameHooks& hooks, int display_height)
       : window_(window),
+        renderer_(renderer),
         canvas_(canvas),
         input_(input),
         hooks_(hooks),
@@ -189,16 +206,49 @@ class EventPump {
 
  public:
   void toggle_fullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) remember_windowed();
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full_screen())
+      leave_full_screen();
+    else
+      enter_full_screen();
+  }
+
+  // SDL's desktop full screen where a window manager grants it; with none
+  // the window covers its display itself, without a frame.
+  void enter_full_screen() {
+    remember_windowed();
+    if (window_manager_full_screens(window_)) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_Rect screen;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &screen) != 0) return;
+    covering_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  }
+
+  void leave_full_screen() {
+    if (!covering_) {
+      SDL_SetWindowFullscreen(window_, 0);
+      return;
+    }
+    covering_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+
+  bool full_screen() const {
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   }
 
   // The size and corner of the window as a window, kept while it is full
   // screen so that leaving the full screen (or the next run) restores them.
   void remember_windowed() {
-    if (SDL_GetWindowFlags(window_) &
-        (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+    if (full_screen() ||
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
       return;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
@@ -211,21 +261,21 @@ class EventPump {
   WindowPlacement placement() {
     remember_windowed();
     WindowPlacement p = windowed_;
-    p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    p.fullscreen = full_screen();
     return p;
   }
 
  private:
-  // Mouse positions are window coordinates, so they map through the window's letterbox.
-  Letterbox window_box(int* w, int* h) const {
-    SDL_GetWindowSize(window_, w, h);
-    return Letterbox::fit(*w, *h, display_height_);
-  }
-
+  // Mouse positions are in window points and the drawing in output pixels
+  // (more of them on a high-DPI screen): a point maps through the drawn
+  // letterbox after scaling to pixels.
   void mouse(RawInputKind kind, int wx, int wy) {
-    int w, h;
-    Letterbox box = window_box(&w, &h);
-    input_.push({kind, box.to_scene_x(wx), box.to_scene_y(wy), false});
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Letterbox box = drawn_letterbox(renderer_, display_height_, &ow, &oh);
+    const double px = ww > 0 ? wx * static_cast<double>(ow) / ww : wx;
+    const double py = wh > 0 ? wy * static_cast<double>(oh) / wh : wy;
+    input_.push({kind, box.to_scene_x(px), box.to_scene_y(py), false});
   }
 
   // Only the first finger down steers the pointer until it lifts.
@@ -238,8 +288,8 @@ class EventPump {
     } else if (!finger_down_ || f.touchId != touch_ || f.fingerId != finger_) {
       return;
     }
-    int w, h;
-    Letterbox box = window_box(&w, &h);
+    int w = 0, h = 0;
+    const Letterbox box = drawn_letterbox(renderer_, display_height_, &w, &h);
     RawInput in{RawInputKind::pointer_move, box.touch_to_scene_x(f.x, w),
                 box.touch_to_scene_y(f.y, h), false};
     if (type == SDL_FINGERDOWN) {
@@ -281,6 +331,7 @@ class EventPump {
   }
 
   SDL_Window* window_;
+  SDL_Renderer* renderer_;
   SdlCanvas& canvas_;
   InputQueue& input_;
   const FrameHooks& hooks_;
@@ -288,6 +339,7 @@ class EventPump {
   bool quit_seen_ = false;
   bool paused_ = false;
   bool finger_down_ = false;
+  bool covering_ = false;  // full screen by covering the display, no window manager
   WindowPlacement windowed_;
   SDL_TouchID touch_ = 0;
   SDL_FingerID finger_ = 0;
@@ -298,9 +350,7 @@ class EventPump {
 void present(SDL_Renderer* renderer, SDL_Texture* scene, int display_height) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer, &ow, &oh);
-  const Letterbox box = Letterbox::fit(ow, oh, display_height);
+  const Letterbox box = drawn_letterbox(renderer, display_height);
   const SDL_FRect dst{static_cast<float>(box.offset_x), static_cast<float>(box.offset_y),
                       static_cast<float>(Letterbox::scene_w * box.scale),
                       static_cast<float>(display_height * box.scale)};
@@ -325,6 +375,50 @@ std::optional<WindowPlacement> kept_placement(const FileArea* settings) {
       return p;
   }
   return std::nullopt;
+}
+
+// The usable area (the screen less its panels and docks) of the display that
+// holds most of `r`; the first display's when none does.
+SDL_Rect usable_area(const SDL_Rect& r) {
+  int best = 0, most = 0;
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds, common;
+    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &common) &&
+        common.w * common.h > most) {
+      most = common.w * common.h;
+      best = d;
+    }
+  }
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(best, &usable) != 0) SDL_GetDisplayBounds(best, &usable);
+  return usable;
+}
+
+// Shrinks a window's size, keeping its shape, until it and a title bar fit
+// the usable area. True when it had to shrink.
+bool fit_to(const SDL_Rect& usable, WindowPlacement* p) {
+  const double room_w = usable.w, room_h = usable.h - frame_allowance;
+  if (room_w <= 0 || room_h <= 0) return false;  // the display says nothing useful
+  const double s = std::min({1.0, room_w / p->width, room_h / p->height});
+  if (s >= 1) return false;
+  // Never so thin that window.ini would refuse it next time.
+  p->width = std::max(min_window_side, static_cast<int>(p->width * s));
+  p->height = std::max(min_window_side, static_cast<int>(p->height * s));
+  return true;
+}
+
+// Centred in the usable area: the frame fits above or below, whichever
+// corner the window manager puts where it was asked.
+void centre_in(const SDL_Rect& usable, WindowPlacement* p) {
+  p->x = usable.x + (usable.w - p->width) / 2;
+  p->y = usable.y + (usable.h - p->height) / 2;
+}
+
+SDL_Window* open_window(const WindowConfig& config, const WindowPlacement& p) {
+  // High-DPI windows render at their real pixel size: present() letterboxes
+  // into the renderer's output, and pointer positions follow it there.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  return SDL_CreateWindow(config.title.c_str(), p.x, p.y, p.width, p.height, flags);
 }
 
 void set_icon(SDL_Window* window, const std::string& png) {
@@ -364,18 +458,32 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   set_input_hints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
   s.video = true;
-  WindowPlacement start;
-  start.width = config.width;
-  start.height = config.height;
-  const std::optional<WindowPlacement> kept = kept_placement(config.settings);
-  if (kept) start = *kept;
-  // High-DPI windows render at their real pixel size: present() letterboxes
-  // into the renderer's output, and mouse events stay in window points.
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  s.window =
-      SDL_CreateWindow(config.title.c_str(), kept ? start.x : SDL_WINDOWPOS_CENTERED,
-                       kept ? start.y : SDL_WINDOWPOS_CENTERED, start.width, start.height, flags);
+  WindowPlacement usual;
+  usual.width = config.width;
+  usual.height = config.height;
+  const SDL_Rect first_usable = usable_area({0, 0, 1, 1});
+  fit_to(first_usable, &usual);
+  centre_in(first_usable, &usual);
+  WindowPlacement start = usual;
+  std::optional<WindowPlacement> kept = kept_placement(config.settings);
+  // A kept size larger than the display now offers (another screen, or a
+  // damaged file) shrinks to fit, centred there.
+  if (kept) {
+    start = *kept;
+    const SDL_Rect usable = usable_area({start.x, start.y, start.width, start.height});
+    if (fit_to(usable, &start)) centre_in(usable, &start);
+  }
+  s.window = open_window(config, start);
+  if (!s.window && kept) {
+    std::fprintf(stderr,
+                 "glyphfall: the window cannot open as %s keeps it (%s); it opens at its "
+                 "usual size and the file is dropped\n",
+                 window_settings_file, SDL_GetError());
+    config.settings->remove(window_settings_file);
+    kept.reset();
+    start = usual;
+    s.window = open_window(config, start);
+  }
   if (!s.window) return fail("cannot open a window");
   set_icon(s.window, config.icon_png);
   s.renderer =
@@ -388,8 +496,9 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
     return 1;
   }
 
-  EventPump pump(s.window, *s.canvas, input, hooks, config.display_height);
-  if (kept) pump.keep_windowed(*kept);
+  EventPump pump(s.window, s.renderer, *s.canvas, input, hooks, config.display_height);
+  if (kept) pump.keep_windowed(start);
+  if (start.fullscreen) pump.enter_full_screen();
   auto done = [&] { return hooks.finished ? hooks.finished() : pump.quit_seen(); };
   Uint64 clock_start = SDL_GetTicks64();
   Uint64 frame = 0;

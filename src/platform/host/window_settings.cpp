@@ -8,7 +8,7 @@
 namespace {
 // Far beyond any desktop, small enough that a corner plus a size never overflows.
 constexpr int max_coordinate = 1'000'000;
-constexpr int min_size = 100, max_size = 32'768;
+constexpr int min_size = min_window_side, max_size = 32'768;
 }  // namespace
 
 std::optional<WindowPlacement> parse_window_settings(const std::string& text) {

@@ -12,6 +12,8 @@ struct WindowPlacement {
 };
 
 constexpr const char* window_settings_file = "window.ini";
+// The smallest side a kept window may have.
+constexpr int min_window_side = 100;
 
 // The placement a file holds; nothing for a damaged file or one with a size
 // no window could have, so the window opens centred and the file is rewritten.
