@@ -38,6 +38,8 @@ const std::string Texts::*color_name(int color) {
 double row_y(int pos) { return collection_first_row_y + collection_row_step * pos; }
 
 void close_inventory(Game& g) {
+  g.textbox = 0;
+  if (auto* bag = g.rt.first<obj_button_inventory>()) bag->depth = 0;
   for (auto* s : g.rt.all<obj_inventory_splash>()) g.rt.destroy(s);
   for (auto* b : g.rt.all<parent_inventory_page>()) g.rt.destroy(b);
 }
@@ -279,11 +281,12 @@ void obj_button_inventory::on_user_event(int event) {
     runtime().create<obj_inventory_page_left>(300, 1500);
     runtime().create<obj_inventory_page_right>(780, 1500);
   } else if (g.textbox != 0 && open) {
-    g.textbox = 0;
-    depth = 0;
     close_inventory(g);
   }
 }
+
+// Escape closes the dialog as the bag's second tap does.
+void obj_inventory_splash::on_back() { close_inventory(game()); }
 
 void obj_button_inventory::on_draw(Canvas& canvas) {
   canvas.draw_sprite_ext("spr_inventory_bag_60x60", 0, x, y, 2, 2, 0, colors::white, 1);

@@ -84,6 +84,8 @@ class obj_inventory_splash : public parent_modal {
   GF_KIND(obj_inventory_splash, parent_modal)
   int page = 0;
   void on_create() override { depth = depth_dialog; }
+  bool takes_back_key() const override { return true; }
+  void on_back() override;
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };
@@ -92,6 +94,7 @@ class parent_inventory_page : public parent_modal {
   GF_KIND(parent_inventory_page, parent_modal)
   void on_create() override;
   void on_tap(double px, double py) override;
+  bool focusable() const override { return true; }
   void on_draw(Canvas& canvas) override;
 
  protected:

@@ -76,6 +76,8 @@ class obj_shop_splash : public GameObject {
   int buying = 0;
   int64_t total = 0;
   void on_create() override { depth = -300; }
+  // Tab keeps to the purchase dialog's buttons while it is open.
+  bool is_panel() const override { return true; }
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };

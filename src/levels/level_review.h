@@ -49,6 +49,7 @@ class obj_level_review : public parent_modal {
 
 class obj_button_review_close : public parent_modal {
   GF_KIND(obj_button_review_close, parent_modal)
+  bool focusable() const override { return true; }
   void on_create() override;
   void on_user_event(int event) override;
   void on_draw(Canvas& canvas) override;

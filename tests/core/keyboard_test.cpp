@@ -9,6 +9,8 @@
 
 #include "core/focus_ring.h"
 #include "core/textbox.h"
+#include "economy/collection_screen.h"
+#include "economy/shop.h"
 #include "kit/board_fixture.h"
 #include "kit/tutorial_fixture.h"
 #include "levels/level_select.h"
@@ -297,6 +299,58 @@ TEST(KeyboardPanels, ThePowerMenuIsReachedAndWalkedByTabAndClosesOnEscape) {
   const int chosen = dynamic_cast<obj_button_power*>(kit.find<obj_focus_ring>()->target())->type;
   press(kit, InputKey::enter);
   EXPECT_EQ(l.g().power_select, chosen);
+}
+
+// Dialogs that are not the dialog box: Tab keeps to their buttons, and
+// Escape closes them as their close button does, leaving the screen open.
+TEST(KeyboardPanels, TheShopsPurchaseDialogAndTheInventoryKeepTheRingAndCloseOnEscape) {
+  struct Case {
+    const char* scene;
+    std::function<void(Kit&)> open;
+    std::function<bool(Kit&)> is_open;
+    std::function<bool(const GameObject&)> belongs;
+  };
+  const Case cases[] = {
+      {"room_shop",
+       [](Kit& k) {
+         auto* row = k.find<obj_shop_parent>();
+         k.tap(row->x, row->y);
+       },
+       [](Kit& k) { return k.find<obj_shop_splash>() != nullptr; },
+       [](const GameObject& o) { return o.kind().is_a(parent_shop_button::kind_info); }},
+      {"room_collection",
+       [](Kit& k) {
+         auto* bag = k.find<obj_button_inventory>();
+         k.tap(bag->x, bag->y);
+       },
+       [](Kit& k) { return k.find<obj_inventory_splash>() != nullptr; },
+       [](const GameObject& o) {
+         return o.kind().is_a(parent_inventory_page::kind_info) ||
+                o.kind().is_a(obj_button_inventory::kind_info);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Kit kit(KitOptions{.first_scene = c.scene, .tutorials_seen = true});
+    kit.step(3);
+    c.open(kit);
+    kit.step(2);
+    ASSERT_TRUE(c.is_open(kit));
+    auto* ring = kit.find<obj_focus_ring>();
+    int reached = 0;
+    for (int i = 0; i < 8; ++i) {
+      press(kit, InputKey::tab);
+      ASSERT_NE(ring->target(), nullptr);
+      EXPECT_TRUE(c.belongs(*ring->target())) << ring->target()->kind_name();
+      ++reached;
+    }
+    EXPECT_EQ(reached, 8);
+    kit.key_back();
+    kit.step(2);
+    EXPECT_FALSE(c.is_open(kit)) << "Escape closed it";
+    EXPECT_EQ(kit.rt().scene(), c.scene) << "and only it";
+    EXPECT_EQ(kit.game().textbox, 0);
+  }
 }
 
 TEST(KeyboardLists, ArrowsPagesAndEndsScrollTheLevelList) {
