@@ -17,8 +17,10 @@ constexpr double depth_menu_buttons = -550;
 constexpr double slot_x[6] = {180, 324, 468, 612, 756, 900};
 constexpr double color_x[5] = {252, 396, 540, 684, 828};
 constexpr double menu_row_y = 960;
-// Under the panel (spr_textbox_rounded, 380 px tall), clear of the counts.
+// Below the row of powers, clear of the counts; the panel
+// (spr_textbox_rounded, 380 px tall) grows down to hold it.
 constexpr double close_y = 960 + 190 + 75;
+constexpr double panel_height = 380, panel_growth = 160;
 
 bool has_snake_mission(Game& g) {
   auto* ctrl = g.rt.first<ctrl_level>();
@@ -170,7 +172,8 @@ void obj_power_menu::on_create() {
 void obj_power_menu::on_draw(Canvas& canvas) {
   Game& g = game();
   canvas.rect(0, 0, 1080, 1920, colors::black, 0.8, false);
-  canvas.draw_sprite_ext("spr_textbox_rounded", 0, x, y, 1, 1, 0, colors::white, 0.8);
+  canvas.draw_sprite_ext("spr_textbox_rounded", 0, x, y + panel_growth / 2, 1,
+                         (panel_height + panel_growth) / panel_height, 0, colors::white, 0.8);
   canvas.set_text(g.font_arial_45, colors::white);
   canvas.draw_text(x, y - 120, g.power_menu == 2 ? g.TXT_CHOOSE_COLOR : g.TXT_POWERS);
 }

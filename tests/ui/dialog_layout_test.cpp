@@ -1,12 +1,20 @@
-// Every dialog and panel of the game keeps its buttons and pictures on its
-// own panel: read from the recorded drawing, each image drawn over the
-// topmost panel whose centre lies on the panel lies wholly within it.
+// Every dialog and panel of the game keeps what it draws on its own panel,
+// in both languages: read from the recorded drawing, each image and each
+// text drawn over the topmost panel whose centre lies on the panel lies
+// wholly within it, and so does every text drawn over it; no two buttons
+// overlap; a text on a button (its label)
+// stays within the button, and no other text runs into a button or into
+// another text.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/scene_names.h"
 #include "core/textbox.h"
@@ -18,6 +26,9 @@
 #include "modes/bonus_reward.h"
 #include "tutorials/parent_tutorial.h"
 #include "kit/level_fixture.h"
+#include "levels/level_exits.h"
+#include "levels/level_review.h"
+#include "localisation/texts.h"
 #include "levels/level_answers.h"
 #include "levels/mission_panel.h"
 #include "localisation/progress_bar.h"
@@ -42,8 +53,42 @@ Area image_of(const SpriteSheet& sheet, const DrawCall& c) {
 const std::set<std::string> panel_images = {"spr_textbox_rounded", "spr_info_panel",
                                             "spr_inventory_splash", "spr_power_menu"};
 
-// What the last frame drew sticking out of the topmost panel, or "no panel".
-std::string outside_the_panel(Kit& kit) {
+bool inside(const Area& a, const Area& box) {
+  return a.x0 >= box.x0 - 0.5 && a.x1 <= box.x1 + 0.5 && a.y0 >= box.y0 - 0.5 &&
+         a.y1 <= box.y1 + 0.5;
+}
+bool centre_in(const Area& a, const Area& box) {
+  const double cx = (a.x0 + a.x1) / 2, cy = (a.y0 + a.y1) / 2;
+  return cx >= box.x0 && cx <= box.x1 && cy >= box.y0 && cy <= box.y1;
+}
+// Overlapping by more than a hair: anti-aliased edges may touch.
+bool overlap(const Area& a, const Area& b) {
+  return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 2 &&
+         std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 2;
+}
+
+// The box a text call covers, from the font's measures: wrapped as the
+// canvas wraps it, placed by its alignment, scaled about its origin.
+Area text_of(Kit& kit, const DrawCall& c) {
+  const TextExtent e = kit.canvas().fonts().text_extent(c.font, c.name, c.text.wrap_width);
+  const double w = e.width * std::abs(c.text.xscale), h = e.height * std::abs(c.text.yscale);
+  const double left = c.text.halign == HAlign::left     ? c.x
+                      : c.text.halign == HAlign::center ? c.x - w / 2
+                                                        : c.x - w;
+  const double top = c.text.valign == VAlign::top      ? c.y
+                     : c.text.valign == VAlign::middle ? c.y - h / 2
+                                                       : c.y - h;
+  return {left, top, left + w, top + h};
+}
+
+std::string where(const DrawCall& c, const Area& a) {
+  return "\"" + c.name + "\" (" + std::to_string(int(a.x0)) + "," + std::to_string(int(a.y0)) +
+         ")-(" + std::to_string(int(a.x1)) + "," + std::to_string(int(a.y1)) + ")";
+}
+
+// What the last frame drew out of place over the topmost panel, or
+// "no panel".
+std::string layout_faults(Kit& kit) {
   const SpriteSheet& sheet = kit.canvas().sprites();
   const auto calls = kit.canvas().calls();
   size_t top = calls.size();
@@ -52,17 +97,37 @@ std::string outside_the_panel(Kit& kit) {
   if (top == calls.size()) return "no panel";
   const Area panel = image_of(sheet, calls[top]);
   std::string out;
+  std::vector<std::pair<const DrawCall*, Area>> buttons, texts;
   for (size_t i = top + 1; i < calls.size(); ++i) {
     const DrawCall& c = calls[i];
-    if (c.kind != DrawCall::Kind::sprite) continue;
-    const Area a = image_of(sheet, c);
-    const double cx = (a.x0 + a.x1) / 2, cy = (a.y0 + a.y1) / 2;
-    if (cx < panel.x0 || cx > panel.x1 || cy < panel.y0 || cy > panel.y1) continue;
-    if (a.x0 < panel.x0 || a.x1 > panel.x1 || a.y0 < panel.y0 || a.y1 > panel.y1)
-      out += c.name + " at (" + std::to_string(int(c.x)) + ", " + std::to_string(int(c.y)) +
-             ") over " + calls[top].name + " (" + std::to_string(int(panel.y0)) + "-" +
-             std::to_string(int(panel.y1)) + "); ";
+    if (c.kind != DrawCall::Kind::sprite && c.kind != DrawCall::Kind::text) continue;
+    if (c.kind == DrawCall::Kind::text && (c.name.empty() || c.alpha <= 0)) continue;
+    const Area a = c.kind == DrawCall::Kind::sprite ? image_of(sheet, c) : text_of(kit, c);
+    // A picture may stand off the panel (the trophy above the medal's
+    // dialog); a text drawn over a panel is the panel's and stays on it.
+    if (c.kind == DrawCall::Kind::sprite && !centre_in(a, panel)) continue;
+    if (!inside(a, panel)) out += where(c, a) + " leaves " + calls[top].name + "; ";
+    if (c.kind == DrawCall::Kind::text) texts.push_back({&c, a});
+    if (c.kind == DrawCall::Kind::sprite && c.name == "spr_textbox_button")
+      buttons.push_back({&c, a});
   }
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      if (overlap(buttons[i].second, buttons[j].second))
+        out += "buttons at " + where(*buttons[i].first, buttons[i].second) + " and " +
+               where(*buttons[j].first, buttons[j].second) + " overlap; ";
+  for (const auto& [text, a] : texts) {
+    for (const auto& [button, b] : buttons) {
+      if (centre_in(a, b) ? !inside(a, b) : overlap(a, b))
+        out += where(*text, a) + " runs into the button at " + where(*button, b) + "; ";
+    }
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      // The copies of an outlined text lie on one another by design.
+      if (texts[i].first->name != texts[j].first->name && overlap(texts[i].second, texts[j].second))
+        out += where(*texts[i].first, texts[i].second) + " overlaps " +
+               where(*texts[j].first, texts[j].second) + "; ";
   return out;
 }
 
@@ -98,6 +163,14 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
        shows<obj_button_answer_yes>},
       {"progress", screen("room_language"),
        [](Kit& k) { open_progress_dialog(k.game(), "Title", textbox_progress_cancel, "Waiting."); },
+       shows<obj_progress_bar>},
+      {"download progress", screen("room_language"),
+       [](Kit& k) {
+         open_progress_dialog(k.game(), k.game().TXT_DOWNLOADING, textbox_progress_cancel,
+                              k.game().TXT_DESC_DOWNLOADING);
+         k.game().downloading = 1;  // the bar shows what the download reports
+         k.find<obj_progress_bar>()->caption = download_caption(192000, 2396949);
+       },
        shows<obj_progress_bar>},
       {"shop purchase", screen("room_shop"),
        [](Kit& k) {
@@ -143,6 +216,33 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
          power_menu_open(k.game(), 1);
        },
        shows<obj_power_menu>},
+      {"failed level", play_options(1, 1),
+       [](Kit& k) {
+         settle_board(k);
+         k.game().score = 100;
+         k.find<ctrl_level>()->moves = 0;
+         wait_for_dialog(k);
+       },
+       shows<obj_button_retry>},
+      {"completed level", play_options(1, 1),
+       [](Kit& k) {
+         settle_board(k);
+         k.game().level_cleared[1] = 3;
+         k.game().level_highscore[1] = 9000;
+         k.game().score = 4600;
+         k.find<ctrl_level>()->moves = 0;
+         wait_for_dialog(k);
+       },
+       shows<obj_button_review>},
+      {"medal", play_options(1, 1),
+       [](Kit& k) {
+         settle_board(k);
+         k.game().score = 4600;
+         k.find<ctrl_level>()->moves = 0;
+         wait_for_dialog(k);
+         tap_ok(k);
+       },
+       shows<obj_button_next_level>},
       {"bonus reward", play_options(1, -1),
        [](Kit& k) {
          settle_board(k);
@@ -151,14 +251,17 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
        },
        shows<obj_all_or_nothing_reward>},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Kit kit(c.options);
-    kit.step(2);
-    c.open(kit);
-    kit.step(3);
-    ASSERT_TRUE(c.shown(kit));
-    EXPECT_EQ(outside_the_panel(kit), "");
+  for (const char* code : {"en-GB", "no-NB"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " in " + code);
+      Kit kit(c.options);
+      update_language(kit.game(), code);
+      kit.step(2);
+      c.open(kit);
+      kit.step(3);
+      ASSERT_TRUE(c.shown(kit));
+      EXPECT_EQ(layout_faults(kit), "");
+    }
   }
 }
 
