@@ -7,6 +7,7 @@
 // without reading them. The game keeps the current language's list as the
 // global `dictionary`; wordplay/ looks words up in it.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,15 +23,6 @@ using LetterSignature = uint32_t;
 class Dictionary {
  public:
   void clear();
-  // Appends a UTF-8 word; false (and nothing appended) when no board can
-  // spell it: a character outside codes 0-255, or more letters than
-  // longest_playable_word. A longer word is refused before anything is
-  // copied, so one huge line in a word file costs nothing. Words of one
-  // length must come in game_strcmp order, as the word files hold them.
-  bool append_utf8(std::string_view word);
-  // Gives back the room that growing the buffers left over; called once the
-  // whole list is read.
-  void finish();
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   // Word i counting by length, then in game_strcmp order (one byte per
@@ -44,11 +36,37 @@ class Dictionary {
   size_t memory_bytes() const;
 
  private:
+  friend class DictionaryBuilder;
   struct Group {
     std::string chars;
     std::vector<LetterSignature> signatures;
   };
   std::vector<Group> groups_;  // by length
+  size_t size_ = 0;
+};
+
+// Collects a word list as it is read, in blocks that never move, and makes
+// the Dictionary of it with each length in one buffer of its exact size.
+class DictionaryBuilder {
+ public:
+  // Adds a UTF-8 word; false (and nothing added) when no board can spell
+  // it: a character outside codes 0-255, or more letters than
+  // longest_playable_word. A longer word is refused before anything is
+  // copied, so one huge line in a word file costs nothing. Words of one
+  // length must come in game_strcmp order, as the word files hold them.
+  bool add_utf8(std::string_view word);
+  size_t size() const { return size_; }
+  // The list so far; the builder is left empty.
+  Dictionary finish();
+
+ private:
+  struct Group {
+    std::vector<std::string> full_chars;
+    std::vector<std::vector<LetterSignature>> full_signatures;
+    std::string chars;  // the block being filled
+    std::vector<LetterSignature> signatures;
+  };
+  std::array<Group, longest_playable_word + 1> groups_;
   size_t size_ = 0;
 };
 

@@ -48,6 +48,7 @@ void switch_language(Game& g, const std::string& code, WordFile file) {
   c->num_words = file.count();
   c->cur_words = 0;
   c->dic_file = std::move(file);
+  c->words = DictionaryBuilder();
   c->filename = dictionary_text_name(code);
   open_progress_dialog(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
 }
@@ -101,12 +102,12 @@ void ctrl_language::on_step() {
     if ((n & 1023) == 1023 && g.plat.clock->millis() - start >= slice_millis) break;
     std::string_view word = dic_file.read_line();
     // A blank line (the file's last) holds no word.
-    if (!word.empty()) g.dictionary.append_utf8(word);
+    if (!word.empty()) words.add_utf8(word);
     ++cur_words;
   }
   if (!dic_file.at_end()) return;
   dic_file.close();
-  g.dictionary.finish();
+  g.dictionary = words.finish();
   g.loading = 0;
   textbox_close(g);
   play_sound(g, "sound_confirmation_positive");

@@ -13,6 +13,7 @@
 class ctrl_language : public GameObject {
   GF_KIND(ctrl_language, GameObject)
   WordFile dic_file;
+  DictionaryBuilder words;  // what the slices have read so far
   std::string filename;
   int64_t num_words = 0;
   int64_t cur_words = 0;

@@ -59,18 +59,81 @@ bool WordFile::open_text(std::string text) {
   return true;
 }
 
+void WordLines::keep(std::string_view part) {
+  // A word line past twice the longest word (two bytes a letter, and a CR)
+  // is refused whatever follows, so it is not kept; the count line is.
+  if (counted_ && carry_.size() + part.size() > 2 * longest_playable_word + 1) {
+    carry_long_ = true;
+    carry_.clear();
+    return;
+  }
+  if (!carry_long_) carry_.append(part);
+}
+
+void WordLines::line(std::string_view text) {
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  if (!counted_) {
+    counted_ = true;
+    number_ = parse_count(text, &count_);
+    return;
+  }
+  if (text.empty()) return;
+  has_word_ = true;
+  out_->add_utf8(text);
+}
+
+void WordLines::feed(std::string_view piece) {
+  while (!piece.empty()) {
+    const size_t end = piece.find('\n');
+    if (end == std::string_view::npos) {
+      keep(piece);
+      return;
+    }
+    if (carry_.empty() && !carry_long_) {
+      line(piece.substr(0, end));
+    } else {
+      keep(piece.substr(0, end));
+      if (carry_long_)
+        has_word_ = true;
+      else
+        line(carry_);
+      carry_.clear();
+      carry_long_ = false;
+    }
+    piece.remove_prefix(end + 1);
+  }
+}
+
+bool WordLines::finish() {
+  if (carry_long_)
+    has_word_ = true;
+  else if (!carry_.empty())
+    line(carry_);
+  carry_.clear();
+  carry_long_ = false;
+  return number_ && has_word_;
+}
+
+WordFileOpen word_file_open_result(ZipRead read) {
+  switch (read) {
+    case ZipRead::ok:
+      return WordFileOpen::ok;
+    case ZipRead::broken:
+      return WordFileOpen::broken;
+    case ZipRead::unreadable:
+      break;
+  }
+  return WordFileOpen::unreadable;
+}
+
 WordFileOpen open_word_file(Game& g, const std::string& code, WordFile* out, std::string* why) {
   std::string archive = dictionary_archive_path(g, code);
   if (archive.empty()) return WordFileOpen::missing;
   std::string text;
-  switch (read_zip_entry(archive, dictionary_text_name(code), &text, why)) {
-    case ZipRead::ok:
-      break;
-    case ZipRead::broken:
-      return WordFileOpen::broken;
-    case ZipRead::unreadable:
-      return WordFileOpen::unreadable;
-  }
+  if (WordFileOpen r =
+          word_file_open_result(read_zip_entry(archive, dictionary_text_name(code), &text, why));
+      r != WordFileOpen::ok)
+    return r;
   if (!out->open_text(std::move(text))) {
     *why = archive + ": holds no word list";
     return WordFileOpen::broken;

@@ -1,26 +1,47 @@
 #include "wordplay/open_dictionary.h"
 
 #include <cstdio>
+#include <new>
 
 #include "core/game.h"
 #include "localisation/texts.h"
 #include "localisation/word_file.h"
 
 namespace {
+// The size of one piece of the inflated word file: small beside the list,
+// large enough that reading it costs little per piece.
+constexpr size_t piece_bytes = 256 << 10;
+
 // Reads the whole word list of `code` into g.dictionary, straight from the
-// archive in memory, so a full or read-only data folder still plays.
+// archive in memory as it is inflated, so a full or read-only data folder
+// still plays and the whole inflated text is never held at once.
 WordFileOpen read_words(Game& g, const std::string& code, std::string* why) {
-  WordFile file;
-  WordFileOpen result = open_word_file(g, code, &file, why);
-  if (result != WordFileOpen::ok) return result;
-  Dictionary& d = g.dictionary;
-  d.clear();
-  while (!file.at_end()) {
-    std::string_view word = file.read_line();
-    if (!word.empty()) d.append_utf8(word);
+  const std::string archive = dictionary_archive_path(g, code);
+  if (archive.empty()) return WordFileOpen::missing;
+  ZipEntryReader reader;
+  ZipRead read = reader.open(archive, dictionary_text_name(code));
+  try {
+    DictionaryBuilder words;
+    WordLines lines(&words);
+    std::string_view piece;
+    while (read == ZipRead::ok && !reader.at_end()) {
+      read = reader.read(&piece, piece_bytes);
+      lines.feed(piece);
+    }
+    if (read == ZipRead::ok) {
+      if (!lines.finish()) {
+        *why = archive + ": holds no word list";
+        return WordFileOpen::broken;
+      }
+      g.dictionary = words.finish();
+      return WordFileOpen::ok;
+    }
+  } catch (const std::bad_alloc&) {
+    *why = archive + ": out of memory";
+    return WordFileOpen::unreadable;
   }
-  d.finish();
-  return WordFileOpen::ok;
+  *why = reader.error();
+  return word_file_open_result(read);
 }
 
 void fall_back_to_english(Game& g) {

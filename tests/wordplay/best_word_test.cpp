@@ -15,10 +15,9 @@
 
 namespace {
 Dictionary make(std::initializer_list<const char*> words) {
-  Dictionary d;
-  for (const char* w : words) d.append_utf8(w);
-  d.finish();
-  return d;
+  DictionaryBuilder b;
+  for (const char* w : words) b.add_utf8(w);
+  return b.finish();
 }
 
 // Letters with a colour each, from "letters" and "colours" ("01234" digits).

@@ -4,9 +4,9 @@
 
 namespace {
 Dictionary make(std::initializer_list<const char*> words) {
-  Dictionary d;
-  for (const char* w : words) d.append_utf8(w);
-  return d;
+  DictionaryBuilder b;
+  for (const char* w : words) b.add_utf8(w);
+  return b.finish();
 }
 }  // namespace
 
@@ -50,10 +50,11 @@ TEST(SearchStringsBinary, TinyDictionaries) {
 }
 
 TEST(Dictionary, KeepsNorwegianLettersAsTheirCodes) {
-  Dictionary d = make({"ÆØÅ"});
+  DictionaryBuilder b;
+  EXPECT_TRUE(b.add_utf8("ÆØÅ"));
+  EXPECT_FALSE(b.add_utf8("ΩMEGA")) << "no tile spells a letter above code 255";
+  Dictionary d = b.finish();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d.raw(0), std::string("\xC6\xD8\xC5"));
   EXPECT_EQ(d.word(0), "ÆØÅ");
-  EXPECT_FALSE(d.append_utf8("ΩMEGA")) << "no tile spells a letter above code 255";
-  EXPECT_EQ(d.size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -65,46 +66,75 @@ ZipRead read_archive_bytes(const std::string& path, uint64_t max_bytes, std::str
   return result;
 }
 
-ZipRead read_entry(const std::string& archive_path, const std::string& entry, std::string* out,
-                   std::string* why, const ZipLimits& limits) {
-  if (!FileArea::safe_name(entry)) {
-    *why = "refused entry name '" + entry + "'";
-    return ZipRead::broken;
+}  // namespace
+
+struct ZipEntryReader::Open {
+  std::string bytes;  // the archive, which libzip reads from
+  std::unique_ptr<zip_t, ZipCloser> zip;
+  std::unique_ptr<zip_file_t, FileCloser> file;
+};
+
+ZipEntryReader::ZipEntryReader() = default;
+ZipEntryReader::~ZipEntryReader() = default;
+
+ZipRead ZipEntryReader::fail(ZipRead result, const std::string& why) {
+  open_.reset();
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+  error_ = archive_ + ": " + why;
+  failure_ = result;
+  return result;
+}
+
+ZipRead ZipEntryReader::open(const std::string& archive_path, const std::string& entry,
+                             ZipLimits limits) {
+  open_.reset();
+  archive_ = archive_path;
+  entry_ = entry;
+  size_ = done_ = 0;
+  error_.clear();
+  failure_ = ZipRead::ok;
+  try {
+    return open_entry(limits);
+  } catch (const std::bad_alloc&) {
+    return fail(ZipRead::unreadable, "out of memory");
   }
-  std::string bytes;
-  if (ZipRead r = read_archive_bytes(archive_path, limits.max_archive_bytes, &bytes, why);
+}
+
+ZipRead ZipEntryReader::open_entry(const ZipLimits& limits) {
+  const std::string& entry = entry_;
+  if (!FileArea::safe_name(entry))
+    return fail(ZipRead::broken, "refused entry name '" + entry + "'");
+  auto o = std::make_unique<Open>();
+  std::string why;
+  if (ZipRead r = read_archive_bytes(archive_, limits.max_archive_bytes, &o->bytes, &why);
       r != ZipRead::ok)
-    return r;
+    return fail(r, why);
 
   zip_error_t ze;
   zip_error_init(&ze);
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
-  if (!source) {
-    *why = zip_error_text(&ze);
-    return ZipRead::unreadable;
-  }
-  std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY, &ze));
-  if (!zip) {
+  zip_source_t* source = zip_source_buffer_create(o->bytes.data(), o->bytes.size(), 0, &ze);
+  if (!source) return fail(ZipRead::unreadable, zip_error_text(&ze));
+  o->zip.reset(zip_open_from_source(source, ZIP_RDONLY, &ze));
+  if (!o->zip) {
     zip_source_free(source);
     bool memory = zip_error_code_zip(&ze) == ZIP_ER_MEMORY;
-    *why = "cannot open archive (" + zip_error_text(&ze) + ")";
-    return memory ? ZipRead::unreadable : ZipRead::broken;
+    return fail(memory ? ZipRead::unreadable : ZipRead::broken,
+                "cannot open archive (" + zip_error_text(&ze) + ")");
   }
   zip_error_fini(&ze);
-  auto broken = [&](const std::string& text) {
-    *why = text;
-    return ZipRead::broken;
-  };
-  zip_int64_t index = zip_name_locate(zip.get(), entry.c_str(), 0);
+  auto broken = [&](const std::string& text) { return fail(ZipRead::broken, text); };
+  zip_t* zip = o->zip.get();
+  zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
   if (index < 0) return broken("no entry '" + entry + "'");
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
+  if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0 ||
       !(st.valid & ZIP_STAT_SIZE))
     return broken("cannot read the size of '" + entry + "'");
   zip_uint8_t opsys = 0;
   zip_uint32_t attributes = 0;
-  if (zip_file_get_external_attributes(zip.get(), static_cast<zip_uint64_t>(index), 0, &opsys,
+  if (zip_file_get_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, &opsys,
                                        &attributes) == 0 &&
       opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0170000) == 0120000)
     return broken("refused symbolic link '" + entry + "'");
@@ -113,37 +143,70 @@ ZipRead read_entry(const std::string& archive_path, const std::string& entry, st
       st.size / st.comp_size > limits.max_ratio)
     return broken("entry '" + entry + "' expands suspiciously far");
 
-  std::unique_ptr<zip_file_t, FileCloser> in(
-      zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(index), 0));
-  if (!in) return broken("cannot read '" + entry + "'");
-  out->assign(st.size, '\0');
-  zip_uint64_t done = 0;
-  while (done < st.size) {
-    zip_int64_t n = zip_fread(in.get(), out->data() + done, st.size - done);
-    if (n <= 0) return broken("'" + entry + "' is truncated or damaged");
-    done += static_cast<zip_uint64_t>(n);
-  }
-  // The checksum is checked only at the end of the entry.
-  char extra;
-  if (zip_fread(in.get(), &extra, 1) != 0) return broken("'" + entry + "' fails its checksum");
+  o->file.reset(zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0));
+  if (!o->file) return broken("cannot read '" + entry + "'");
+  size_ = st.size;
+  open_ = std::move(o);
   return ZipRead::ok;
 }
-}  // namespace
+
+ZipRead ZipEntryReader::read_into(char* out, size_t max_bytes, size_t* got) {
+  *got = 0;
+  if (!open_) return failure_;
+  try {
+    if (done_ == size_) {
+      // The checksum is checked only at the end of the entry.
+      char extra;
+      zip_int64_t n = zip_fread(open_->file.get(), &extra, 1);
+      open_.reset();
+      if (n != 0) return fail(ZipRead::broken, "'" + entry_ + "' fails its checksum");
+      return ZipRead::ok;
+    }
+    const uint64_t want = std::min<uint64_t>(std::max<size_t>(max_bytes, 1), size_ - done_);
+    zip_int64_t n = zip_fread(open_->file.get(), out, want);
+    if (n <= 0) return fail(ZipRead::broken, "'" + entry_ + "' is truncated or damaged");
+    done_ += static_cast<uint64_t>(n);
+    *got = static_cast<size_t>(n);
+    return ZipRead::ok;
+  } catch (const std::bad_alloc&) {
+    return fail(ZipRead::unreadable, "out of memory");
+  }
+}
+
+ZipRead ZipEntryReader::read(std::string_view* piece, size_t max_bytes) {
+  *piece = {};
+  try {
+    if (open_ && buffer_.size() < std::min<uint64_t>(max_bytes, size_ - done_))
+      buffer_.resize(static_cast<size_t>(std::min<uint64_t>(max_bytes, size_ - done_)));
+  } catch (const std::bad_alloc&) {
+    return fail(ZipRead::unreadable, "out of memory");
+  }
+  size_t got = 0;
+  ZipRead r = read_into(buffer_.data(), std::min(max_bytes, buffer_.size()), &got);
+  *piece = std::string_view(buffer_.data(), got);
+  return r;
+}
 
 ZipRead read_zip_entry(const std::string& archive_path, const std::string& entry, std::string* out,
                        std::string* error, ZipLimits limits) {
-  std::string why;
-  ZipRead result;
+  out->clear();
+  ZipEntryReader reader;
+  ZipRead result = reader.open(archive_path, entry, limits);
   try {
-    result = read_entry(archive_path, entry, out, &why, limits);
+    // Straight into the text, which is made its whole size at once.
+    if (result == ZipRead::ok) out->resize(static_cast<size_t>(reader.size()));
+    size_t got = 0;
+    while (result == ZipRead::ok && !reader.at_end()) {
+      const size_t done = static_cast<size_t>(reader.done());
+      result = reader.read_into(out->data() + done, out->size() - done, &got);
+    }
   } catch (const std::bad_alloc&) {
-    why = "out of memory";
     result = ZipRead::unreadable;
   }
   if (result != ZipRead::ok) {
     out->clear();
     out->shrink_to_fit();
-    if (error) *error = archive_path + ": " + why;
+    if (error) *error = reader.error().empty() ? archive_path + ": out of memory" : reader.error();
   }
   return result;
 }
