@@ -13,7 +13,9 @@
 // the Norwegian file, and the whole file, and give the cost per word.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -37,6 +39,14 @@ using Clock = std::chrono::steady_clock;
 
 double millis_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// This thread's processor time: on a machine shared with other work it is
+// steadier than the time on the clock, which counts waiting for a core too.
+double cpu_millis() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -100,7 +110,10 @@ Growth in_child(const std::function<void()>& work) {
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
-    std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to now
+    // Free memory the parent's heap kept would be reused unseen: give it
+    // back first, then reset the peak to now.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     const long before = status_kib("VmRSS");
     work();
     Growth g{(status_kib("VmRSS") - before) * 1024.0, (status_kib("VmHWM") - before) * 1024.0};
@@ -116,13 +129,17 @@ Growth in_child(const std::function<void()>& work) {
 }
 
 void open_against_floor(benchmark::State& state, Language& lang) {
-  std::vector<double> opens, floors;
+  std::vector<double> opens, floors, open_cpu, floor_cpu;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
+    double cpu = cpu_millis();
     benchmark::DoNotOptimize(lang.inflate());
+    floor_cpu.push_back(cpu_millis() - cpu);
     floors.push_back(millis_since(start));
     start = Clock::now();
+    cpu = cpu_millis();
     lang.open();
+    open_cpu.push_back(cpu_millis() - cpu);
     opens.push_back(millis_since(start));
     state.SetIterationTime(opens.back() / 1000);
   }
@@ -130,6 +147,7 @@ void open_against_floor(benchmark::State& state, Language& lang) {
   state.counters["open_ms"] = open;
   state.counters["floor_ms"] = floor;
   state.counters["open/floor"] = open / floor;
+  state.counters["cpu_open/floor"] = median(open_cpu) / median(floor_cpu);
   state.counters["goal"] = 1.5;
   state.counters["words"] = static_cast<double>(lang.kit.game().dictionary.size());
 }
@@ -149,6 +167,7 @@ BENCHMARK(BM_OpenNorwegian)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 void memory_against_floor(benchmark::State& state, Language& lang) {
   Growth open, floor;
   for (auto _ : state) {
+    // In children of a process that has not opened the list yet.
     floor = in_child([&] { benchmark::DoNotOptimize(lang.inflate()); });
     open = in_child([&] { lang.open(); });
   }
@@ -181,7 +200,7 @@ BENCHMARK(BM_MemoryNorwegian)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every n-th line of the Norwegian file (n chosen to give `lines` lines), in
 // an archive of its own, so the order stays the file's.
-std::string norwegian_sample(size_t lines, const std::string& dir) {
+std::string norwegian_sample(size_t* wanted, const std::string& dir) {
   std::string text, why;
   read_zip_entry(norwegian_zip(), "words-no-NB.txt", &text, &why);
   std::vector<std::string_view> words;
@@ -192,7 +211,7 @@ std::string norwegian_sample(size_t lines, const std::string& dir) {
     words.emplace_back(text.data() + pos, end - pos);
     pos = end + 1;
   }
-  lines = std::min(lines, words.size());
+  const size_t lines = *wanted = std::min(*wanted, words.size());
   std::string sample = std::to_string(lines) + "\n";
   for (size_t i = 0; i < lines; ++i) {
     sample += words[i * words.size() / lines];
@@ -205,20 +224,23 @@ std::string norwegian_sample(size_t lines, const std::string& dir) {
 
 void BM_OpenNorwegianLines(benchmark::State& state) {
   Kit scratch(KitOptions{.start = false});
-  const auto lines = static_cast<size_t>(state.range(0));
-  Language lang("no-NB", norwegian_sample(lines, scratch.data_dir()));
-  std::vector<double> opens;
+  auto lines = static_cast<size_t>(state.range(0));
+  Language lang("no-NB", norwegian_sample(&lines, scratch.data_dir()));
+  const Growth g = in_child([&] { lang.open(); });
+  std::vector<double> opens, cpu;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
+    const double cpu_start = cpu_millis();
     lang.open();
+    cpu.push_back(cpu_millis() - cpu_start);
     opens.push_back(millis_since(start));
     state.SetIterationTime(opens.back() / 1000);
   }
-  const Growth g = in_child([&] { lang.open(); });
   const double words = static_cast<double>(lang.kit.game().dictionary.size());
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["words"] = words;
   state.counters["ns/line"] = median(opens) * 1e6 / static_cast<double>(lines);
+  state.counters["cpu_ns/line"] = median(cpu) * 1e6 / static_cast<double>(lines);
   state.counters["held_B/word"] =
       static_cast<double>(lang.kit.game().dictionary.memory_bytes()) / words;
   state.counters["rss_B/word"] = g.rss_bytes / words;

@@ -7,6 +7,7 @@
 #include "core/textbox.h"
 #include "localisation/dictionary_download.h"
 #include "localisation/progress_bar.h"
+#include "platform/device/free_memory.h"
 #include "ui/back_button.h"
 #include "persistence/save.h"
 #include "ui/scroll.h"
@@ -108,6 +109,7 @@ void ctrl_language::on_step() {
   if (!dic_file.at_end()) return;
   dic_file.close();
   g.dictionary = words.finish();
+  return_free_memory();
   g.loading = 0;
   textbox_close(g);
   play_sound(g, "sound_confirmation_positive");

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "localisation/texts.h"
 #include "localisation/word_file.h"
+#include "platform/device/free_memory.h"
 
 namespace {
 // The size of one piece of the inflated word file: small beside the list,
@@ -34,6 +35,9 @@ WordFileOpen read_words(Game& g, const std::string& code, std::string* why) {
         return WordFileOpen::broken;
       }
       g.dictionary = words.finish();
+      // The blocks the list was read into are free now; they would stay in
+      // the game's memory beside the list.
+      return_free_memory();
       return WordFileOpen::ok;
     }
   } catch (const std::bad_alloc&) {

@@ -1,0 +1,11 @@
+#include "platform/device/free_memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+void return_free_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
