@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -14,6 +15,8 @@
 #include "platform/device/network_monitor.h"
 #include "platform/files/default_dir.h"
 #include "platform/files/program_dir.h"
+#include "platform/host/frame_loop.h"
+#include "platform/host/page_marks.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
 #include "platform/net/open_link.h"
@@ -37,19 +40,21 @@ class StartUpLog {
     if (!on_) return;
     if (!first_done_) {
       first_done_ = true;
-      line("first-frame");
+      line("first-frame", "firstFrame");
     }
     if (!menu_done_ && game.started_up && game.rt.scene() == room::menu) {
       menu_done_ = true;
-      line("menu-ready");
+      line("menu-ready", "menuReady");
     }
   }
 
  private:
-  void line(const char* moment) {
+  // The browser's page takes the moment as a mark too.
+  void line(const char* moment, const char* page_mark) {
     auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun_);
     std::fprintf(stderr, "glyphfall: start-up %s %.1f ms\n", moment, ms.count());
     std::fflush(stderr);
+    mark_page(page_mark, ms.count());
   }
   bool on_;
   bool first_done_ = false, menu_done_ = false;
@@ -206,6 +211,49 @@ int run_headless(const CommandLine& cl) {
   return rc;
 }
 
+// Everything a windowed run keeps while its frames run. In the browser the
+// frames outlive run_windowed, so it lives as long as the last hook holding it.
+struct WindowedGame {
+  WindowedGame(const CommandLine& c, const std::string& assets, const std::string& data_dir)
+      : cl(c), game(config_from(c, assets, data_dir)) {}
+  CommandLine cl;
+  StartUpLog start_log;
+  InputScript script;
+  Game game;
+  NetworkMonitor network;
+  int64_t frame = 0;
+  bool quit = false;
+  int rc = 0;
+};
+
+// The hooks one frame of a windowed run calls.
+FrameHooks windowed_hooks(const std::shared_ptr<WindowedGame>& run) {
+  WindowedGame* r = run.get();
+  FrameHooks hooks;
+  hooks.step = [r] {
+    for (const RawInput& e : r->script.events_at(r->frame)) r->game.rt.input().push(e);
+    sense_device(r->game, r->network);
+    r->game.step();
+    ++r->frame;
+  };
+  hooks.draw = [r](Canvas& canvas) { r->game.draw_scene(canvas); };
+  hooks.finished = [r] {
+    return r->quit || r->game.rt.ended() || (r->cl.frames && r->frame >= *r->cl.frames);
+  };
+  hooks.quit_requested = [r] { r->quit = true; };
+  hooks.paused = [r](bool paused) {
+    r->game.plat.device.app_paused = paused;
+    if (paused) r->game.plat.device.paused_since_last_frame = true;
+  };
+  hooks.presented = [r] { r->start_log.frame_shown(r->game); };
+  // The last hook keeps the run alive until the frames have ended.
+  hooks.closed = [run] {
+    if (!write_outputs(run->cl, run->game)) run->rc = 1;
+    run->game.end();
+  };
+  return hooks;
+}
+
 int run_windowed(const CommandLine& cl) {
   StartUpLog start_log;
   std::string why;
@@ -221,7 +269,10 @@ int run_windowed(const CommandLine& cl) {
   std::string assets;
   if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
-  Game game(config_from(cl, assets, data_dir));
+  auto run = std::make_shared<WindowedGame>(cl, assets, data_dir);
+  run->start_log = start_log;
+  run->script = std::move(script);
+  Game& game = run->game;
   compose_game(game);
   if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
@@ -233,34 +284,23 @@ int run_windowed(const CommandLine& cl) {
     std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
     return 2;
   }
-  NetworkMonitor network;
-  network.start();
-  int64_t frame = 0;
-  bool quit = false;
-  FrameHooks hooks;
-  hooks.step = [&] {
-    for (const RawInput& e : script.events_at(frame)) game.rt.input().push(e);
-    sense_device(game, network);
-    game.step();
-    ++frame;
-  };
-  hooks.draw = [&](Canvas& canvas) { game.draw_scene(canvas); };
-  hooks.finished = [&] { return quit || game.rt.ended() || (cl.frames && frame >= *cl.frames); };
-  hooks.quit_requested = [&] { quit = true; };
-  hooks.paused = [&](bool paused) {
-    game.plat.device.app_paused = paused;
-    if (paused) game.plat.device.paused_since_last_frame = true;
-  };
-  hooks.presented = [&] { start_log.frame_shown(game); };
+  run->network.start();
+  offer_state_to_page([w = std::weak_ptr<WindowedGame>(run)] {
+    auto r = w.lock();
+    return r ? r->game.dump() : std::string("{}");
+  });
   WindowConfig wc;
   wc.settings = &game.plat.files;
   wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
   wc.display_height = game.plat.device.display_height;
   wc.height = wc.display_height / 2;  // half size, as the width
-  int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
-  if (rc == 0 && !write_outputs(cl, game)) rc = 1;
-  game.end();
-  return rc;
+  int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), windowed_hooks(run));
+  if (rc != 0) {
+    game.end();
+    return rc;
+  }
+  // In the browser the frames have not run yet: the page goes on.
+  return frames_outlive_caller() ? 0 : run->rc;
 }
 
 // Runs a maintainer's question on the dictionary of --lang in a throwaway

@@ -58,7 +58,8 @@ template <size_t N>
 std::vector<int> tutorials_of(const ScheduleRow (&table)[N], int level) {
   std::vector<int> out;
   for (const ScheduleRow& row : table)
-    if (std::ranges::find(row.levels, level) != row.levels.end()) out.push_back(row.tutorial);
+    if (std::find(row.levels.begin(), row.levels.end(), level) != row.levels.end())
+      out.push_back(row.tutorial);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/files/file_area.h"
 
+#include "platform/files/file_sync.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,12 +116,16 @@ bool FileArea::exists(const std::string& name) const {
 
 bool FileArea::remove(const std::string& name) const {
   std::string p = path(name);
-  return !p.empty() && ::unlink(p.c_str()) == 0;
+  if (p.empty() || ::unlink(p.c_str()) != 0) return false;
+  data_folder_changed();
+  return true;
 }
 
 bool FileArea::rename(const std::string& from, const std::string& to) const {
   std::string a = path(from), b = path(to);
-  return !a.empty() && !b.empty() && ::rename(a.c_str(), b.c_str()) == 0;
+  if (a.empty() || b.empty() || ::rename(a.c_str(), b.c_str()) != 0) return false;
+  data_folder_changed();
+  return true;
 }
 
 std::optional<std::string> FileArea::read(const std::string& name, std::string* error) const {
@@ -205,6 +211,7 @@ bool FileArea::write_atomic(const std::string& name, const std::string& data, st
     ::fsync(dir);
     ::close(dir);
   }
+  data_folder_changed();
   return true;
 }
 
@@ -228,6 +235,7 @@ bool FileArea::write(const std::string& name, const std::string& data, std::stri
     return false;
   }
   ::close(fd);
+  data_folder_changed();
   return true;
 }
 

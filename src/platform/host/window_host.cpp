@@ -10,19 +10,21 @@
 
 #include "platform/files/file_area.h"
 #include "platform/gfx/sdl_canvas.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/window_manager.h"
 #include "platform/host/window_settings.h"
 #include "platform/input/letterbox.h"
 
 namespace {
 
-constexpr Uint64 frames_per_second = 30;
-// Behind by more than this, the loop starts its clock again rather than rush.
-constexpr Uint64 max_lag_ms = 250;
 // Room kept free around a window for the frame and title bar a window
 // manager adds (unknown before the window opens), half above, half below.
 constexpr int frame_allowance = 80;
 
+// A desktop under X11 or Wayland needs one of them to open a window; the
+// browser's page always has its canvas.
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+#define GLYPHFALL_NEEDS_DISPLAY 1
 bool env_set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
@@ -32,6 +34,7 @@ bool headless_video_driver() {
   const char* d = std::getenv("SDL_VIDEODRIVER");
   return d && (SDL_strcasecmp(d, "offscreen") == 0 || SDL_strcasecmp(d, "dummy") == 0);
 }
+#endif
 
 // Mouse and finger each report for themselves; SDL's copies of one as the other would double taps.
 void set_input_hints() {
@@ -441,7 +444,7 @@ bool window_available(std::string* why) {
     if (why) *why = reason;
     return false;
   };
-#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+#ifdef GLYPHFALL_NEEDS_DISPLAY
   if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY") && !headless_video_driver())
     return no("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #endif
@@ -452,83 +455,115 @@ bool window_available(std::string* why) {
   return true;
 }
 
-int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
-               InputQueue& input, const FrameHooks& hooks) {
-  WindowSession s;
-  set_input_hints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
-  s.video = true;
-  WindowPlacement usual;
-  usual.width = config.width;
-  usual.height = config.height;
-  const SDL_Rect first_usable = usable_area({0, 0, 1, 1});
-  fit_to(first_usable, &usual);
-  centre_in(first_usable, &usual);
-  WindowPlacement start = usual;
-  std::optional<WindowPlacement> kept = kept_placement(config.settings);
-  // A kept size larger than the display now offers (another screen, or a
-  // damaged file) shrinks to fit, centred there.
-  if (kept) {
-    start = *kept;
-    const SDL_Rect usable = usable_area({start.x, start.y, start.width, start.height});
-    if (fit_to(usable, &start)) centre_in(usable, &start);
-  }
-  s.window = open_window(config, start);
-  if (!s.window && kept) {
-    std::fprintf(stderr,
-                 "glyphfall: the window cannot open as %s keeps it (%s); it opens at its "
-                 "usual size and the file is dropped\n",
-                 window_settings_file, SDL_GetError());
-    config.settings->remove(window_settings_file);
-    kept.reset();
-    start = usual;
-    s.window = open_window(config, start);
-  }
-  if (!s.window) return fail("cannot open a window");
-  set_icon(s.window, config.icon_png);
-  s.renderer =
-      SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!s.renderer) return fail("cannot make a renderer");
-  s.canvas = SdlCanvas::on_renderer(fonts, sprites, s.renderer, config.display_height);
-  if (!s.canvas->ok()) {
-    std::fprintf(stderr, "glyphfall: %s\n", s.canvas->error().c_str());
-    return 1;
-  }
+namespace {
 
-  EventPump pump(s.window, s.renderer, *s.canvas, input, hooks, config.display_height);
-  if (kept) pump.keep_windowed(start);
-  if (start.fullscreen) pump.enter_full_screen();
-  auto done = [&] { return hooks.finished ? hooks.finished() : pump.quit_seen(); };
-  Uint64 clock_start = SDL_GetTicks64();
-  Uint64 frame = 0;
-  while (!done()) {
-    pump.poll();
-    if (done()) break;
-    if (hooks.step) hooks.step();
-    s.canvas->begin_frame();
-    if (hooks.draw) hooks.draw(*s.canvas);
-    s.canvas->end_frame();
-    present(s.renderer, s.canvas->target(), config.display_height);
-    if (hooks.presented) hooks.presented();
+// One window's run: opened once, then one frame per call, then closed. The
+// desktop's loop and the browser's animation frame both drive it through
+// run_frames.
+class WindowRun {
+ public:
+  WindowRun(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
+            InputQueue& input, const FrameHooks& hooks)
+      : config_(config), fonts_(fonts), sprites_(sprites), input_(input), hooks_(hooks) {}
 
-    // Frame n is due n/30 s after the clock started, so rounding never drifts.
-    ++frame;
-    const Uint64 due = clock_start + frame * 1000 / frames_per_second;
-    const Uint64 now = SDL_GetTicks64();
-    if (now < due) {
-      SDL_Delay(static_cast<Uint32>(due - now));
-    } else if (now - due > max_lag_ms) {
-      clock_start = now;
-      frame = 0;
+  // 0, or 1 with a message on stderr when the window cannot be opened.
+  int open() {
+    const WindowConfig& config = config_;
+    WindowSession& s = s_;
+    set_input_hints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+    s.video = true;
+    WindowPlacement usual;
+    usual.width = config.width;
+    usual.height = config.height;
+    const SDL_Rect first_usable = usable_area({0, 0, 1, 1});
+    fit_to(first_usable, &usual);
+    centre_in(first_usable, &usual);
+    WindowPlacement start = usual;
+    std::optional<WindowPlacement> kept = kept_placement(config.settings);
+    // A kept size larger than the display now offers (another screen, or a
+    // damaged file) shrinks to fit, centred there.
+    if (kept) {
+      start = *kept;
+      const SDL_Rect usable = usable_area({start.x, start.y, start.width, start.height});
+      if (fit_to(usable, &start)) centre_in(usable, &start);
     }
+    s.window = open_window(config, start);
+    if (!s.window && kept) {
+      std::fprintf(stderr,
+                   "glyphfall: the window cannot open as %s keeps it (%s); it opens at its "
+                   "usual size and the file is dropped\n",
+                   window_settings_file, SDL_GetError());
+      config.settings->remove(window_settings_file);
+      kept.reset();
+      start = usual;
+      s.window = open_window(config, start);
+    }
+    if (!s.window) return fail("cannot open a window");
+    set_icon(s.window, config.icon_png);
+    s.renderer =
+        SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) return fail("cannot make a renderer");
+    s.canvas = SdlCanvas::on_renderer(fonts_, sprites_, s.renderer, config.display_height);
+    if (!s.canvas->ok()) {
+      std::fprintf(stderr, "glyphfall: %s\n", s.canvas->error().c_str());
+      return 1;
+    }
+    pump_ = std::make_unique<EventPump>(s.window, s.renderer, *s.canvas, input_, hooks_,
+                                        config.display_height);
+    if (kept) pump_->keep_windowed(start);
+    if (start.fullscreen) pump_->enter_full_screen();
+    return 0;
   }
-  if (config.settings) {
+
+  // Runs one frame; false once the game has ended or the window was closed.
+  bool frame() {
+    if (done()) return false;
+    pump_->poll();
+    if (done()) return false;
+    if (hooks_.step) hooks_.step();
+    s_.canvas->begin_frame();
+    if (hooks_.draw) hooks_.draw(*s_.canvas);
+    s_.canvas->end_frame();
+    present(s_.renderer, s_.canvas->target(), config_.display_height);
+    if (hooks_.presented) hooks_.presented();
+    return true;
+  }
+
+  // Keeps the window's place for the next run.
+  void close() {
+    if (!config_.settings) return;
     std::string error;
-    if (!config.settings->write_atomic(window_settings_file,
-                                       format_window_settings(pump.placement()), &error))
+    if (!config_.settings->write_atomic(window_settings_file,
+                                        format_window_settings(pump_->placement()), &error))
       std::fprintf(stderr, "glyphfall: the window's place was not kept: %s\n", error.c_str());
   }
+
+ private:
+  bool done() const { return hooks_.finished ? hooks_.finished() : pump_->quit_seen(); }
+
+  WindowConfig config_;
+  FontLibrary& fonts_;
+  const SpriteSheet& sprites_;
+  InputQueue& input_;
+  FrameHooks hooks_;
+  WindowSession s_;
+  std::unique_ptr<EventPump> pump_;
+};
+
+}  // namespace
+
+int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
+               InputQueue& input, const FrameHooks& hooks) {
+  auto run = std::make_shared<WindowRun>(config, fonts, sprites, input, hooks);
+  if (int rc = run->open(); rc != 0) return rc;
+  auto closed = hooks.closed;
+  run_frames([run] { return run->frame(); },
+             [run, closed] {
+               run->close();
+               if (closed) closed();
+             });
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop window: SDL events become scene input through the letterbox,
-// and the game's frame runs at 30 frames per second.
+// The game's window (on the desktop, or the page's canvas in the browser):
+// SDL events become scene input through the letterbox, and the game's frame
+// runs at 30 frames per second.
 
 #include <functional>
 #include <memory>
@@ -30,15 +31,19 @@ struct FrameHooks {
   std::function<void()> quit_requested;  // the window was closed
   std::function<void(bool)> paused;      // focus lost (true) / regained (false)
   std::function<void()> presented;       // a drawn frame reached the window
+  std::function<void()> closed;          // the frames have ended (called once)
 };
 
 // True when a window can be opened; otherwise `why` says what is missing in
 // one line.
 bool window_available(std::string* why);
 
-// Opens the window and runs frames until `finished` says so. F11 and
-// Alt+Return switch between the window and the full screen. Returns 0, or 1
-// with a message on stderr when the window cannot be opened.
+// Opens the window and runs frames until `finished` says so, then calls
+// `closed`. F11 and Alt+Return switch between the window and the full screen.
+// Returns 0, or 1 with a message on stderr when the window cannot be opened.
+// On the desktop it returns after `closed`; in the browser the page's
+// animation frames run the frames after it has returned
+// (frames_outlive_caller()), so whatever the hooks use must outlive the call.
 int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet& sprites,
                InputQueue& input, const FrameHooks& hooks);
 

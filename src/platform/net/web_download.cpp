@@ -188,14 +188,6 @@ struct WebDownloads::Impl {
   }
 };
 
-DownloadProgress parse_download_progress(const std::string& body) {
-  DownloadProgress p;
-  char* end = nullptr;
-  p.received = std::strtoll(body.c_str(), &end, 10);
-  if (end && *end == ' ') p.total = std::strtoll(end + 1, nullptr, 10);
-  return p;
-}
-
 WebDownloads::WebDownloads() : impl_(std::make_unique<Impl>()) {}
 WebDownloads::~WebDownloads() = default;
 WebDownloads::WebDownloads(WebDownloads&&) noexcept = default;

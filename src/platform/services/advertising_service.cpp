@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/runtime/background_job.h"
+
 namespace {
 void log_line(const std::string& message) {
   std::fprintf(stderr, "glyphfall: advert: %s\n", message.c_str());
@@ -87,7 +89,7 @@ void AdvertisingService::load_interstitial() {
   const SpriteInfo* info = sprites_.find(name);
   std::string path = info ? sprites_.folder() + "/" + info->file : std::string();
   frames_since_load_ = 0;
-  loading_ = std::async(std::launch::async, [path, name] {
+  loading_ = start_background_job([path, name] {
     std::string error = "no sprite " + name;
     bool ok = !path.empty() && image_decodes(path, &error);
     if (!ok) log_line("no interstitial: " + error);

@@ -1,0 +1,183 @@
+// The page's side of the game: its data folder on IndexedDB, the network
+// state, web transfers through fetch, sound after the first gesture and the
+// marks a test (or the page's own loading screen) waits for.
+var Module = typeof Module !== 'undefined' ? Module : {};
+
+(function () {
+  'use strict';
+  var pageFolder = location.href.replace(/[?#].*$/, '').replace(/[^/]*$/, '');
+
+  // The game's command line: its folders here, and what the address adds
+  // (?arg=--seed&arg=7), which tests use to fix the board.
+  var args = ['--data-dir', '/data', '--assets-dir', '/assets'];
+  new URLSearchParams(location.search).getAll('arg').forEach(function (a) { args.push(a); });
+  Module.arguments = args;
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    // The Norwegian archive comes from beside the page; start-up times go
+    // to the console and to the page's marks.
+    ENV.GLYPHFALL_DLC_HOST = pageFolder.replace(/\/$/, '');
+    ENV.GLYPHFALL_STARTUP_LOG = '1';
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('glyphfall-data');
+    FS.syncfs(true, function (err) {
+      if (err) Module.glyphfallStorageProblem('the saved progress could not be read: ' + err);
+      removeRunDependency('glyphfall-data');
+    });
+  });
+
+  // One write-back to IndexedDB at a time; a change during one asks for
+  // another after it.
+  var syncing = false, again = false;
+  Module.glyphfallSyncs = 0;
+  Module.glyphfallSyncData = function () {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      Module.glyphfallSyncs++;
+      if (err) Module.glyphfallStorageProblem('progress could not be kept in this browser: ' + err);
+      if (again) { again = false; Module.glyphfallSyncData(); }
+    });
+  };
+  Module.glyphfallStorageProblem = function (text) {
+    console.error('glyphfall: ' + text);
+    Module.glyphfallStorageError = String(text);
+    var note = document.getElementById('storage-note');
+    if (note) { note.textContent = text; note.hidden = false; }
+  };
+
+  var online = navigator.onLine;
+  addEventListener('online', function () { online = true; });
+  addEventListener('offline', function () { online = false; });
+  Module.glyphfallOnline = function () { return online; };
+
+  // Browsers start sound only after a gesture: the first tap or key
+  // resumes SDL's audio context.
+  function resumeSound() {
+    var ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === 'suspended') ctx.resume();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+    addEventListener(name, resumeSound, true);
+  });
+
+  // The definitions are not needed for the first frame: they come after it,
+  // into the data folder the game reads them from (the review reads them
+  // when it first shows one).
+  function fetchLaterData() {
+    ['definitions-en-GB.zip'].forEach(function (name) {
+      fetch('data/' + name).then(function (r) {
+        if (!r.ok) throw new Error('status ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile('/assets/dict/' + name, new Uint8Array(bytes));
+        Module.glyphfallLaterData = (Module.glyphfallLaterData || 0) + 1;
+      }).catch(function (e) { console.warn('glyphfall: no ' + name + ': ' + e); });
+    });
+  }
+  addEventListener('glyphfall-firstFrame', fetchLaterData, { once: true });
+
+  // Marks the game sets (firstFrame, menuReady), with their time in ms.
+  Module.glyphfallMark = function (name, ms) {
+    document.documentElement.dataset[name] = String(ms);
+    document.documentElement.dataset[name + 'Page'] = String(performance.now());
+    dispatchEvent(new CustomEvent('glyphfall-' + name));
+  };
+
+  // Web transfers with the desktop's limits. A transfer's record is read
+  // by the game each frame until it is done.
+  Module.glyphfallFetch = {
+    next: 1,
+    all: new Map(),
+    get: function (id) { return this.all.get(id); },
+    text: function (id, which) {
+      var t = this.all.get(id);
+      return [t.failure, t.etag, t.reason][which] || '';
+    },
+    forget: function (id) {
+      var t = this.all.get(id);
+      if (!t) return;
+      if (!t.done) { t.cancelled = true; t.controller.abort(); }
+      this.all.delete(id);
+    },
+    start: function (r) {
+      var id = this.next++;
+      var t = { done: false, failure: '', reason: '', status: 0, received: 0, total: 0,
+                body: new Uint8Array(0), etag: '', controller: new AbortController() };
+      this.all.set(id, t);
+      var answered = false, cause = '';
+      function stop(why, reason) {
+        if (t.done || cause) return;
+        cause = why; t.reason = reason; t.controller.abort();
+      }
+      var timers = [
+        setTimeout(function () { if (!answered) stop('no_connection', 'no answer in time'); },
+                   r.connectSeconds * 1000),
+        setTimeout(function () { stop(answered ? 'too_slow' : 'no_connection', 'timed out'); },
+                   r.totalSeconds * 1000)
+      ];
+      // Slower than lowSpeedBytes a second over lowSpeedSeconds: stalled.
+      var windowStart = Date.now(), windowBytes = 0;
+      var speed = setInterval(function () {
+        if (!answered) return;
+        if (Date.now() - windowStart < r.lowSpeedSeconds * 1000) return;
+        if (windowBytes < r.lowSpeedBytes * r.lowSpeedSeconds) stop('too_slow', 'stalled');
+        windowStart = Date.now(); windowBytes = 0;
+      }, 1000);
+      var headers = new Headers();
+      r.headers.split('\n').forEach(function (line) {
+        var colon = line.indexOf(':');
+        if (colon > 0) headers.append(line.slice(0, colon).trim(), line.slice(colon + 1).trim());
+      });
+      if (r.user) {
+        var pair = unescape(encodeURIComponent(r.user + ':' + r.password));
+        headers.set('Authorization', 'Basic ' + btoa(pair));
+      }
+      (async function () {
+        try {
+          var response = await fetch(r.url, { method: r.method, headers: headers, body: r.body,
+                                               signal: t.controller.signal, cache: 'no-store',
+                                               credentials: 'omit', redirect: 'follow' });
+          answered = true;
+          t.status = response.status;
+          if (response.redirected) {
+            var to = new URL(response.url), from = new URL(r.url, location.href);
+            var refused = r.sameOriginOnly ? to.origin !== from.origin
+                                           : from.protocol === 'https:' && to.protocol !== 'https:';
+            if (refused) { stop('redirected', 'sent to another address'); throw new Error('redirected'); }
+          }
+          t.etag = response.headers.get('ETag') || '';
+          if (/[\x00-\x1f\x7f]/.test(t.etag)) t.etag = '';
+          t.total = Number(response.headers.get('Content-Length') || 0);
+          if (t.total > r.maxBytes) { stop('too_large', 'announced ' + t.total + ' bytes'); throw new Error('too large'); }
+          var chunks = [];
+          if (response.body) {
+            var reader = response.body.getReader();
+            for (;;) {
+              var part = await reader.read();
+              if (part.done) break;
+              t.received += part.value.length;
+              windowBytes += part.value.length;
+              if (t.received > r.maxBytes) { stop('too_large', 'over ' + r.maxBytes + ' bytes'); throw new Error('too large'); }
+              chunks.push(part.value);
+            }
+          }
+          var body = new Uint8Array(t.received), at = 0;
+          chunks.forEach(function (c) { body.set(c, at); at += c.length; });
+          t.body = body;
+        } catch (e) {
+          t.failure = cause || (answered ? 'cut_short' : 'no_connection');
+          t.reason = t.reason || String(e);
+          t.body = new Uint8Array(0);
+        }
+        timers.forEach(clearTimeout);
+        clearInterval(speed);
+        t.done = true;
+      })();
+      return id;
+    }
+  };
+})();

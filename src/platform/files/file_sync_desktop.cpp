@@ -1,0 +1,3 @@
+#include "platform/files/file_sync.h"
+
+void data_folder_changed() {}

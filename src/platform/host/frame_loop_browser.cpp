@@ -1,0 +1,41 @@
+#include <emscripten.h>
+
+#include <memory>
+
+#include "platform/host/frame_loop.h"
+
+namespace {
+
+// The browser calls the page's animation frame at the display's rate; the
+// game's frames run on their own 30-a-second clock inside it.
+struct WebLoop {
+  std::function<bool()> frame;
+  std::function<void()> done;
+  FramePacer pacer{static_cast<uint64_t>(emscripten_get_now())};
+};
+
+WebLoop* running_loop = nullptr;
+
+void animation_frame() {
+  WebLoop& loop = *running_loop;
+  const auto now = static_cast<uint64_t>(emscripten_get_now());
+  if (now < loop.pacer.due_ms()) return;
+  if (!loop.frame()) {
+    emscripten_cancel_main_loop();
+    std::unique_ptr<WebLoop> ended(running_loop);
+    running_loop = nullptr;
+    ended->done();
+    return;
+  }
+  loop.pacer.ran(now);
+}
+
+}  // namespace
+
+void run_frames(std::function<bool()> frame, std::function<void()> done) {
+  running_loop = new WebLoop{std::move(frame), std::move(done)};
+  // 0: the browser's animation frame; false: return to the caller at once.
+  emscripten_set_main_loop(animation_frame, 0, false);
+}
+
+bool frames_outlive_caller() { return true; }
