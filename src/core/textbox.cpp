@@ -7,7 +7,6 @@
 #include "core/sound.h"
 
 namespace {
-constexpr Color dark_text{64, 64, 64};
 constexpr double dialog_panel_height = 380;  // spr_textbox_rounded
 }  // namespace
 

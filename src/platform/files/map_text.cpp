@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <version>
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +21,22 @@ void append_number(std::string& out, double v) {
     return;
   }
   char buf[32];
-  std::to_chars_result r;
-  if (v == std::floor(v) && std::fabs(v) <= exact_whole_limit)
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v));
-  else
-    r = std::to_chars(buf, buf + sizeof buf, v);  // the shortest text that reads back exactly
-  out.append(buf, r.ptr);
+  if (v == std::floor(v) && std::fabs(v) <= exact_whole_limit) {
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v)).ptr);
+    return;
+  }
+  // The shortest text that reads back exactly.
+#if defined(__cpp_lib_to_chars)
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+#else
+  // The browser build's C++ library has no floating-point to_chars: the
+  // fewest digits from 15 up that read back as the same double.
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (std::strtod(buf, nullptr) == v || digits == 17) break;
+  }
+  out += buf;
+#endif
 }
 
 bool plain_ascii(std::string_view s) {
