@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""The browser edition in a real Chromium: run with
+    /usr/bin/python3 -m unittest discover -s tests/web -v
+after scripts/build-web (the page in web/) and the desktop build (build/,
+whose program answers the dictionary questions and draws the reference
+menu)."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from page import DESKTOP, WEB, Browser, PageServer, best_word, settled_board, tiles_for  # noqa: E402
+from picture import differs_from, distinct_colours, read_png  # noqa: E402
+
+LEVEL = "?arg=--level&arg=1&arg=--seed&arg=7"
+
+
+class WebPage(unittest.TestCase):
+    def setUp(self):
+        self.server = PageServer()
+        self.browsers = []
+        self.temp = tempfile.mkdtemp(prefix="glyphfall-web-test-")
+
+    def tearDown(self):
+        for b in self.browsers:
+            b.close()
+        self.server.stop()
+
+    def browser(self, profile=None):
+        b = Browser(profile)
+        self.browsers.append(b)
+        return b
+
+    def start(self, b, query=""):
+        b.open(self.server.url(query))
+        b.wait_first_frame()
+
+    def close_any_dialog(self, b):
+        """Pages through a tutorial and closes a dialog, as a player would."""
+        for _ in range(12):
+            kinds = {i["kind"] for i in b.state()["instances"]}
+            if "obj_tutorial_button_next" in kinds:
+                b.tap_kind("obj_tutorial_button_next")
+            elif "obj_button_close" in kinds:
+                b.tap_kind("obj_button_close")
+            else:
+                return
+            time.sleep(0.5)  # the page turns over a few frames
+        self.fail("a dialog would not close")
+
+    def word_from(self, tiles, lang="en-GB", data_dir=None):
+        """A word of some of the board's letters (a short one: the word
+        line holds only so many), with the points the desktop gives it."""
+        word, points = best_word(sorted(t["letter"] for t in tiles[:10]), lang, data_dir)
+        self.assertIsNotNone(word, "no word on the board")
+        return word, points
+
+    def test_page_opens_on_the_main_menu(self):
+        b = self.browser()
+        self.start(b)
+        b.wait("the menu to take taps", lambda: b.mark("menuReady"))
+        self.assertEqual(b.state()["scene"], "room_menu")
+        shot = read_png(b.screenshot(os.path.join(self.temp, "menu.png")))
+        self.assertGreater(distinct_colours(shot), 200, "the canvas is blank")
+        # The same menu the desktop program draws, letterboxed into the window.
+        ref = os.path.join(self.temp, "desktop-menu.png")
+        subprocess.run([DESKTOP, "--headless", "--frames", "60", "--data-dir",
+                        os.path.join(self.temp, "desktop"), "--screenshot", ref], check=True)
+        self.assertLess(differs_from(shot, read_png(ref)), 0.12, "the picture is not the menu")
+
+    def test_a_level_played_by_taps_and_keys_scores_its_words(self):
+        b = self.browser()
+        self.start(b, LEVEL)
+        b.wait_scene("room_level")
+        tiles = settled_board(b)
+        self.close_any_dialog(b)
+        # First word: its tiles tapped, then the confirm button.
+        word, points = self.word_from(tiles)
+        for t in tiles_for(word, tiles):
+            b.tap(t["x"], t["y"])
+        b.wait(f"{word} on the board", lambda: b.globals()["word"] == word, 20)
+        b.tap_kind("obj_button_confirm")
+        b.wait("the word scored", lambda: b.globals()["words_created"] == 1)
+        g = b.globals()
+        self.assertEqual(g["score"], points * (2 if g["color_bonus"] else 1))
+        first_score = g["score"]
+        # Second word: typed, then Return.
+        tiles = settled_board(b)
+        word, points = self.word_from(tiles)
+        b.keys(word.lower())
+        b.wait("the typed word", lambda: b.globals()["word"] == word)
+        b.keys(Keys.RETURN)
+        b.wait("the typed word scored", lambda: b.globals()["words_created"] == 2)
+        g = b.globals()
+        self.assertEqual(g["score"] - first_score, points * (2 if g["color_bonus"] else 1))
+
+
+    def test_progress_survives_a_reload_and_a_restart_but_not_another_profile(self):
+        b = self.browser()
+        self.start(b, LEVEL)
+        settled_board(b)
+        self.assertTrue(b.instances("obj_tutorial_basic"), "a new player sees the tutorial")
+        syncs = b.js("return Module.glyphfallSyncs")
+        self.close_any_dialog(b)
+        b.wait("the save written back", lambda: b.js("return Module.glyphfallSyncs") > syncs)
+        for again in ("reload", "browser restart"):
+            if again == "reload":
+                b.driver.refresh()
+            else:
+                b.restart()
+                b.open(self.server.url(LEVEL))
+            b.wait_first_frame()
+            settled_board(b)
+            self.assertFalse(b.instances("obj_tutorial_basic"), f"{again}: the tutorial came back")
+        other = self.browser()
+        self.start(other, LEVEL)
+        settled_board(other)
+        self.assertTrue(other.instances("obj_tutorial_basic"), "a second profile starts fresh")
+        # Each profile made its own save key, kept beside its save.
+        keys = [x.js("return Array.from(FS.readFile('/data/save.key'))") for x in (b, other)]
+        self.assertNotEqual(keys[0], keys[1])
+
+    def open_language_screen(self, b):
+        b.wait_scene("room_menu")
+        b.tap_kind("obj_button_settings")
+        b.wait_scene("room_settings")
+        b.tap_kind("obj_button_language")
+        b.wait_scene("room_language")
+        b.tap(540, 1020)  # Norsk
+
+    def test_norwegian_comes_from_the_same_origin_and_its_words_count(self):
+        b = self.browser()
+        self.start(b)
+        self.open_language_screen(b)
+        b.wait("the download", lambda: b.globals()["downloading"] == 1)
+        b.wait("Norwegian", lambda: b.globals()["language"] == 1 and b.globals()["loading"] == 0, 120)
+        self.assertIn("/pomble_words_dlc/words-no-NB.zip", self.server.requests)
+        b.wait("the archive kept", lambda: b.js("return FS.analyzePath('/data/words-no-NB.zip').exists"))
+        syncs = b.js("return Module.glyphfallSyncs")
+        b.wait("the archive written back", lambda: b.js("return Module.glyphfallSyncs") > syncs)
+        # The next visit plays in Norwegian with the kept archive.
+        asked = len(self.server.requests)
+        b.open(self.server.url(LEVEL))
+        b.wait_first_frame()
+        tiles = settled_board(b)
+        self.assertEqual(b.globals()["language"], 1)
+        self.assertNotIn("/pomble_words_dlc/words-no-NB.zip", self.server.requests[asked:])
+        self.close_any_dialog(b)
+        word, points = self.word_from(tiles, "no-NB", os.path.join(WEB, "pomble_words_dlc"))
+        b.keys(word.lower())
+        b.wait(f"{word} typed", lambda: b.globals()["word"] == word)
+        b.keys(Keys.RETURN)
+        b.wait(f"{word} accepted", lambda: b.globals()["words_created"] == 1)
+        g = b.globals()
+        self.assertEqual(g["score"], points * (2 if g["color_bonus"] else 1))
+
+    def test_a_failed_download_says_why(self):
+        cases = [("missing", "not found"), ("drop", "cut short")]
+        for mode, says in cases:
+            with self.subTest(mode):
+                self.server.dlc = mode
+                b = self.browser()
+                self.start(b)
+                self.open_language_screen(b)
+                b.wait("the download to end", lambda: b.globals()["downloading"] == 0
+                       and b.instances("obj_textbox"), 60)
+                box = b.instances("obj_textbox")[-1]
+                self.assertIn(says, box["msg_text"])
+                self.assertEqual(b.globals()["language"], 0)
+                self.assertFalse(b.js("return FS.analyzePath('/data/words-no-NB.zip').exists"))
+
+    def test_after_one_visit_the_page_starts_offline(self):
+        b = self.browser()
+        self.start(b)
+        b.driver.set_script_timeout(120)
+        cached = b.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready
+              .then(() => caches.keys())
+              .then((names) => caches.open(names.find((n) => n.startsWith('glyphfall-'))))
+              .then((c) => c.keys()).then((k) => done(k.length), (e) => done(String(e)));""")
+        self.assertIsInstance(cached, int)
+        self.assertGreater(cached, 5)
+        self.server.stop()
+        self.server = PageServer()  # tearDown stops one; this one is never asked
+        b.driver.refresh()
+        b.wait_first_frame()
+        b.wait_scene("room_menu")
+
+    def test_a_damaged_save_in_indexeddb_is_kept_aside(self):
+        b = self.browser()
+        self.start(b)
+        b.wait_scene("room_menu")
+        b.wait("the first save", lambda: b.js("return FS.analyzePath('/data/save.dat').exists"))
+        b.wait("it written back", lambda: b.js("return Module.glyphfallSyncs") > 0)
+        b.driver.set_script_timeout(60)
+        damaged = b.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const open = indexedDB.open('/data');
+            open.onerror = () => done('no database');
+            open.onsuccess = () => {
+              const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+              const get = store.get('/data/save.dat');
+              get.onsuccess = () => {
+                const entry = get.result;
+                entry.contents = new TextEncoder().encode('not a save at all');
+                store.put(entry, '/data/save.dat').onsuccess = () => done('ok');
+              };
+              get.onerror = () => done('no save entry');
+            };""")
+        self.assertEqual(damaged, "ok")
+        b.driver.refresh()
+        b.wait_first_frame()
+        b.wait_scene("room_menu")
+        names = b.js("return FS.readdir('/data')")
+        self.assertTrue([n for n in names if n.startswith("save.dat.unreadable-")], names)
+        kept = [n for n in names if n.startswith("save.dat.unreadable-")][0]
+        self.assertEqual(b.js(f"return new TextDecoder().decode(FS.readFile('/data/{kept}'))"),
+                         "not a save at all")
+        self.assertEqual(b.globals()["language"], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
