@@ -127,6 +127,13 @@ class WebPage(unittest.TestCase):
 
     def open_language_screen(self, b):
         b.wait_scene("room_menu")
+        # The menu scrolls: down until the settings button is in sight.
+        for _ in range(10):
+            settings = b.wait("settings", lambda: b.instances("obj_button_settings"))[0]
+            if settings["y"] <= 1260:  # the lowest row the menu shows
+                break
+            b.tap_kind("obj_main_menu_scroll_down_10")
+            time.sleep(0.5)
         b.tap_kind("obj_button_settings")
         b.wait_scene("room_settings")
         b.tap_kind("obj_button_language")
