@@ -1,5 +1,6 @@
 #include "wordplay/best_word.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -58,7 +59,8 @@ BestWord find_best_word(const Dictionary& d, const std::vector<BoardLetter>& til
   LetterSignature colour_have[colours];
   for (int c = 0; c < colours; ++c) colour_have[c] = letter_signature(colour_raw[c]);
 
-  size_t length = std::min(d.longest(), all_raw.size());
+  // A word longer than the tiles a player may select is never offered.
+  size_t length = std::min({d.longest(), all_raw.size(), longest_playable_word});
   for (; length >= shortest_word; --length) {
     const std::string_view words = d.words_of_length(length);
     const auto sigs = d.signatures_of_length(length);

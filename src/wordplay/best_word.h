@@ -1,10 +1,11 @@
 #pragma once
 // The best word a board held: the longest dictionary word its letter tiles
-// can spell, then the one scoring most by the game's rule (200 a letter
-// when tiles of one colour spell it, else 100), then the first in the
-// dictionary's order. The search reads the signatures the dictionary keeps
-// beside its words, longest words first, and stops at the first length
-// that has a word, so it never misses a longer one.
+// can spell in one move (at most longest_playable_word letters), then the one
+// scoring most by the game's rule (200 a letter when tiles of one colour
+// spell it, else 100), then the first in the dictionary's order. The
+// search reads the signatures the dictionary keeps beside its words,
+// longest words first, and stops at the first length that has a word, so
+// it never misses a longer one.
 
 #include <string>
 #include <vector>

@@ -38,6 +38,11 @@ TEST(LookupCommand, BestWordAndDefinitions) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(run("--best-word --lang no-NB ØL-E", &code), "LØE 300\n") << "L sorts before Ø";
   EXPECT_EQ(run("--best-word QXZ", &code), "no word of three letters or more\n");
+  // The letters of a 19-letter word give the best word a player can select.
+  std::string longest = run("--best-word contradistinctively", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_LE(longest.find(' '), 14u) << longest;
+  EXPECT_GE(longest.find(' '), 10u) << longest;
   std::string err_file = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                          "/glyphfall-best-word-" + std::to_string(getpid()) + ".err";
   std::string cmd =

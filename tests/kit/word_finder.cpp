@@ -1,5 +1,6 @@
 #include "kit/word_finder.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -55,7 +56,8 @@ BestWord best_word_by_scan(const Dictionary& d, const std::vector<BoardLetter>& 
   // Every word, shortest first, each read letter by letter.
   std::string_view best;
   int best_points = 0, best_colour = -1;
-  for (size_t length = 3; length <= d.longest(); ++length) {
+  // No more letters than a player may select.
+  for (size_t length = 3; length <= std::min(d.longest(), longest_playable_word); ++length) {
     const std::string_view words = d.words_of_length(length);
     for (size_t at = 0; at < words.size(); at += length) {
       const std::string_view w = words.substr(at, length);

@@ -74,6 +74,20 @@ TEST(BestWord, HandMadeBoards) {
     EXPECT_EQ(got.points, c.points) << c.name;
     EXPECT_EQ(got.colour, c.colour) << c.name;
   }
+  // A player selects at most 14 tiles: a longer word is never the best.
+  const Dictionary long_words = make(
+      {"ABC", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMNO", "BCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPQRST"});
+  for (Case c : {
+           Case{"fourteen letters, not fifteen or twenty", "ABCDEFGHIJKLMNOPQRST",
+                "00000000000000000000", false, "ABCDEFGHIJKLMN", 1400, -1},
+           Case{"only a sixteen-letter word fits", "BCDEFGHIJKLMNOPQ", "0000000000000000", true, "",
+                0, -1},
+       }) {
+    BestWord got = find_best_word(long_words, tiles(c.letters, c.colours), c.colour_bonus);
+    EXPECT_EQ(got.word, c.want) << c.name;
+    EXPECT_EQ(got.points, c.points) << c.name;
+    EXPECT_EQ(got.colour, c.colour) << c.name;
+  }
 }
 
 // Full and small boards drawn as the game draws tiles, in random colours:
