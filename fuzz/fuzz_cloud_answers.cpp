@@ -5,9 +5,11 @@
 // opens the online panel, which syncs (GET), takes the copy through the
 // panel's download buttons and then sends this device's up (PUT naming the
 // version seen). A copy the panel refuses leaves the device as it was; one
-// it takes saves and loads back the same; every request the game sends has
-// whole header lines and an upload names the version it replaces.
+// it takes saves and loads back the same; the copies drawn show points the
+// game can earn; every request the game sends has whole header lines and an
+// upload names the version it replaces.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -49,37 +51,60 @@ obj_online_splash* panel_at(Game& g, int info) {
   return p && p->info == info ? p : nullptr;
 }
 
-// Download, Yes and Yes: the panel's way of taking the cloud copy.
+// The copies as the panel draws them: points the game can earn, and the
+// cloud's shown when there is one to take.
+void check_copies_drawn(Kit& kit, const obj_online_splash& p) {
+  for (int points : {p.trophy1, p.trophy2})
+    if (points < 0 || points > 150) fail("a copy's points are beyond what the game can earn");
+  if (p.cloud_copy != cloud_copy_usable) return;
+  const auto texts = kit.canvas().texts();
+  if (std::find(texts.begin(), texts.end(), std::to_string(p.trophy2)) == texts.end())
+    fail("the panel does not show the cloud copy's points");
+}
+
+// Download, Yes and Yes: the panel's way of taking the cloud copy. A copy
+// that cannot be taken is not offered.
 void take_cloud_copy(Kit& kit) {
   Game& g = kit.game();
-  if (!panel_at(g, panel_overview)) return;
-  kit.tap(control_x, download_y);
-  kit.tap(yes_x, choice_y);
-  obj_online_splash* p = panel_at(g, panel_download_warning);
-  if (!p) fail("the download's warning did not come");
-  const bool usable = p->cloud_copy_usable;
+  obj_online_splash* p = panel_at(g, panel_overview);
+  if (!p) return;
+  check_copies_drawn(kit, *p);
+  const bool usable = p->cloud_copy == cloud_copy_usable;
   const std::string file = g.plat.files.read(save_file_name).value_or("");
   const SaveMap device = save_build_map(g);
   const int language = g.language;
-  kit.tap(yes_x, choice_y);
+  kit.tap(control_x, download_y);
   if (!usable) {
+    if (!panel_at(g, panel_failed)) fail("a copy that cannot be taken was offered");
     if (g.plat.files.read(save_file_name).value_or("") != file || !(save_build_map(g) == device))
       fail("a refused copy changed the device");
     return;
   }
+  if (obj_online_splash* offer = panel_at(g, panel_download_offer))
+    check_copies_drawn(kit, *offer);
+  else
+    fail("the download's offer did not come");
+  kit.tap(yes_x, choice_y);
+  if (!panel_at(g, panel_download_warning)) fail("the download's warning did not come");
+  kit.tap(yes_x, choice_y);
   if (g.language != language) fail("the download changed this device's language");
   const SaveMap taken = save_build_map(g);
   secure_load(g);
   if (!(save_build_map(g) == taken)) fail("the copy taken does not load back the same");
 }
 
-// Upload, Yes and Yes.
+// Upload, then Yes and Yes over a copy that is there; nothing is asked
+// before the first one.
 void send_device_copy(Kit& kit) {
   Game& g = kit.game();
-  if (!panel_at(g, panel_overview)) return;
+  obj_online_splash* p = panel_at(g, panel_overview);
+  if (!p) return;
+  const bool first = p->cloud_copy == cloud_copy_none;
   kit.tap(control_x, upload_y);
-  kit.tap(yes_x, choice_y);
-  kit.tap(yes_x, choice_y);
+  if (!first) {
+    kit.tap(yes_x, choice_y);
+    kit.tap(yes_x, choice_y);
+  }
   if (!panel_at(g, panel_uploading)) fail("the upload did not start");
 }
 

@@ -146,6 +146,10 @@ int main(int argc, char** argv) {
                 chunked("ETag: \"c\"\r\n",
                         {R"({"Cash":1e300,"Trophy_3":99,"Ti)", R"(ckets":-5,"Language":1})"}),
                 "HTTP/1.1 100 Continue\r\n\r\n" + copy}));
+  seed(dir, "fuzz_cloud_answers", "points_out_of_range",
+       answers({folder,
+                http("200 OK", "ETag: \"p\"\r\n", R"({"TrophyPoints":1e300,"DateTime":"9"})"),
+                http("200 OK", "ETag: \"q\"\r\n", R"({"TrophyPoints":-4e9})")}));
 
   seed(dir, "fuzz_window_settings", "kept",
        format_window_settings(WindowPlacement{-40, 200, 720, 1280, true}));

@@ -1,12 +1,15 @@
 #include "persistence/delete_data.h"
 
 #include "core/game.h"
+#include "persistence/online.h"
 #include "persistence/save_map.h"
 
 void delete_data(Game& g) {
   trace_call(g, "delete_data");
-  // The settings-style save of older builds.
+  // The settings-style save of older builds, and the cloud account: the
+  // player's data includes where and as whom it was kept.
   if (g.plat.files.exists("savedata.ini")) g.plat.files.remove("savedata.ini");
+  forget_cloud_account(g);
 
   // Every saved value that is not a setting, by its row (core/saved_values.h
   // and the save's records); the settings and the language stay.

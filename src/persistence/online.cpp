@@ -49,18 +49,16 @@ std::optional<CloudAccount> stored_cloud_account(Game& g) {
       std::fprintf(stderr, "glyphfall: %s not read: %s\n", cloud_account_file, error.c_str());
       return std::nullopt;
   }
-  CloudAccount a{map_find_value_default(m, "Server", std::string()),
-                 map_find_value_default(m, "User", std::string()),
-                 map_find_value_default(m, "Password", std::string())};
-  if (!a.complete()) return std::nullopt;
-  return a;
+  return CloudAccount{map_find_value_default(m, "Server", std::string()),
+                      map_find_value_default(m, "User", std::string()),
+                      map_find_value_default(m, "Password", std::string())};
 }
 
 bool store_cloud_account(Game& g, const CloudAccount& a, std::string* error) {
   KeyValueMap m;
   m.set("Server", a.url);
   m.set("User", a.user);
-  m.set("Password", a.password);
+  if (!a.password.empty()) m.set("Password", a.password);
   return write_secure_map(g.plat.files, cloud_account_file, m, error);
 }
 
@@ -69,14 +67,29 @@ bool signed_in(Game& g) { return g.plat.online.signed_in(); }
 void start_sign_in(Game& g, bool ask) {
   trace_call(g, "start_sign_in");
   if (auto env = environment_cloud_account()) return start_with(g, *env);
-  std::optional<CloudAccount> stored = stored_cloud_account(g);
-  if (ask) return open_sign_in_screen(g, stored.value_or(CloudAccount{}));
-  if (stored) start_with(g, *stored);
+  CloudAccount stored = stored_cloud_account(g).value_or(CloudAccount{});
+  if (ask) return open_sign_in_screen(g, stored);
+  if (stored.complete()) start_with(g, stored);
 }
 
 void sign_in_with(Game& g, const CloudAccount& account) { start_with(g, account); }
 
-void sign_out(Game& g) { g.plat.online.sign_out(); }
+void sign_out(Game& g) {
+  g.plat.online.sign_out();
+  std::optional<CloudAccount> kept = stored_cloud_account(g);
+  if (!kept || kept->password.empty()) return;
+  kept->password.clear();
+  std::string error;
+  if (!store_cloud_account(g, *kept, &error))
+    std::fprintf(stderr, "glyphfall: the cloud password could not be forgotten: %s\n",
+                 error.c_str());
+}
+
+void forget_cloud_account(Game& g) {
+  g.plat.online.sign_out();
+  if (g.plat.files.exists(cloud_account_file) && !g.plat.files.remove(cloud_account_file))
+    std::fprintf(stderr, "glyphfall: %s could not be removed\n", cloud_account_file);
+}
 
 void cloud_save(Game& g) {
   trace_call(g, "cloud_save");
@@ -94,50 +107,70 @@ void cloud_sync(Game& g) {
 }
 
 namespace {
+// The panel's reason for a failed sync or upload.
+int problem_of(int status) {
+  switch (status) {
+    case cloud_conflict:
+      return problem_conflict;
+    case cloud_wrong_password:
+      return problem_wrong_password;
+    case cloud_refused:
+      return problem_refused;
+    case cloud_too_slow:
+      return problem_too_slow;
+    case cloud_too_large:
+      return problem_not_ours;
+    default:
+      return problem_no_connection;
+  }
+}
+
+// The one open panel, when it waits for the answer of that kind.
+obj_online_splash* waiting_panel(Game& g, bool for_sync) {
+  auto panels = g.rt.all<obj_online_splash>();
+  if (panels.size() != 1) return nullptr;
+  obj_online_splash* p = panels[0];
+  bool waits = for_sync ? p->info == panel_fetch_for_download ||
+                              p->info == panel_fetch_for_upload || p->info == panel_refreshing
+                        : p->info == panel_uploading;
+  return waits ? p : nullptr;
+}
+
 void sync_result(Game& g, int status, const std::string& body) {
+  obj_online_splash* p = waiting_panel(g, true);
   if (status != cloud_loaded) {
-    std::fprintf(stderr, "glyphfall: Cloud Services not available.\n");
+    if (p) p->fail(problem_of(status), body);
     return;
   }
-  auto panels = g.rt.all<obj_online_splash>();
-  if (panels.size() != 1) return;
-  obj_online_splash* p = panels[0];
-  if (p->info != panel_fetch_for_download && p->info != panel_fetch_for_upload &&
-      p->info != panel_refreshing)
-    return;
-  // A copy that is not a save map is shown as none and cannot be
+  if (!p) return;
+  // A copy that is not a save map is shown as such and cannot be
   // downloaded; nothing on the device changes.
   SaveMap cloud;
-  bool usable = false;
+  int kind = cloud_copy_none;
   std::string error;
   if (body.empty()) {
     // No copy yet.
   } else if (map_from_text(body, &cloud, &error)) {
-    usable = true;
+    kind = cloud_copy_usable;
   } else {
+    kind = cloud_copy_not_ours;
     std::fprintf(stderr, "glyphfall: the cloud copy is not a save (%s); it is left alone\n",
                  error.c_str());
   }
-  p->take_copies(save_build_map(g), cloud, usable);
-  if (p->info == panel_fetch_for_download) {
-    p->info = panel_download_offer;
-    make_choice_buttons(g);
-  } else if (p->info == panel_fetch_for_upload) {
-    p->info = panel_upload_offer;
-    make_choice_buttons(g);
-  } else {
+  p->take_copies(save_build_map(g), cloud, kind);
+  if (p->info == panel_fetch_for_download)
+    offer_copy(g, panel_download_offer);
+  else if (p->info == panel_fetch_for_upload)
+    offer_copy(g, panel_upload_offer);
+  else
     p->info = panel_overview;
-  }
 }
 
-void save_result(Game& g, int status) {
-  if (status != cloud_saved) {
-    std::fprintf(stderr, "glyphfall: Cloud Services not available.\n");
-    return;
-  }
-  auto panels = g.rt.all<obj_online_splash>();
-  if (panels.size() != 1) return;
-  panels[0]->info = panel_refreshing;
+void save_result(Game& g, int status, const std::string& body) {
+  obj_online_splash* p = waiting_panel(g, false);
+  if (!p) return;
+  if (status != cloud_saved) return p->fail(problem_of(status), body);
+  p->info = panel_refreshing;
   play_sound(g, "sound_confirmation_positive");
   cloud_sync(g);
 }
@@ -166,7 +199,7 @@ void online_result(Game& g, int64_t request, const std::string& kind, int status
   if (request == c->cloud_check_string)
     sync_result(g, status, body);
   else if (request == c->save_check_string)
-    save_result(g, status);
+    save_result(g, status, body);
 }
 
 void sign_in_when_asked(Game& g) {

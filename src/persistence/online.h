@@ -19,8 +19,13 @@ constexpr const char* cloud_user_variable = "GLYPHFALL_CLOUD_USER";
 constexpr const char* cloud_password_variable = "GLYPHFALL_CLOUD_PASSWORD";
 
 std::optional<CloudAccount> environment_cloud_account();
+// The account kept on this device, with or without its password (signing
+// out forgets the password); none when no account is kept.
 std::optional<CloudAccount> stored_cloud_account(Game& game);
 bool store_cloud_account(Game& game, const CloudAccount& account, std::string* error);
+// Ends the session and removes the kept account, server and name too (the
+// player deleted their data).
+void forget_cloud_account(Game& game);
 
 bool signed_in(Game& game);
 // Starts signing in with the environment's account, else the stored one.
@@ -30,6 +35,8 @@ void start_sign_in(Game& game, bool ask = false);
 // Signs in with an account typed on the sign-in screen; it is stored when
 // the server takes it.
 void sign_in_with(Game& game, const CloudAccount& account);
+// Ends the session and forgets the kept password; the server address and
+// the user name stay for the next sign-in.
 void sign_out(Game& game);
 
 // Uploads the save map as text; the request number goes to

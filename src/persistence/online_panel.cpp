@@ -8,7 +8,6 @@
 #include "persistence/online.h"
 #include "persistence/save.h"
 #include "persistence/sign_in_screen.h"
-#include "platform/files/secure_file.h"
 
 namespace {
 // The button's images in spr_button_online.
@@ -21,17 +20,14 @@ constexpr double control_x = 200, label_x = 280;
 constexpr double login_y = 640, auto_login_y = 760, download_y = 880, upload_y = 1000;
 constexpr double separator_y = 1070, state_line_y = 1115, copies_y = 1185;
 constexpr double choice_y = 1425, no_x = 340, yes_x = 740;
+// Room for a line of text on the panel, and for one under a copy's icon.
+constexpr double panel_text_width = 860, copy_text_width = 380, label_width = 700;
 // Above the panel (-400); the online button goes above them while open.
 constexpr double control_depth = -500, open_button_depth = -700;
 
 template <class T>
 void destroy_all(Runtime& rt) {
   for (auto* i : rt.all<T>()) rt.destroy(i);
-}
-
-bool is_sync_pending(int info) {
-  return info == panel_fetch_for_download || info == panel_fetch_for_upload ||
-         info == panel_refreshing;
 }
 
 bool shows_copies(int info) {
@@ -41,23 +37,33 @@ bool shows_copies(int info) {
 // The sign-in screen lies over the panel and takes every tap.
 bool covered(Game& g) { return g.rt.count<obj_sign_in_screen>() > 0; }
 
-int panel_info(Game& g) {
-  auto* p = online_panel(g);
-  return p ? p->info : panel_idle;
-}
-
 // 5 March 2000 as 2000.3.5.
 std::string dotted_date(const DateTime& d) {
   return std::to_string(d.year) + "." + std::to_string(d.month) + "." + std::to_string(d.day);
 }
 
-void label(Game& g, Canvas& canvas, double y, const std::string& text) {
-  canvas.set_text(g.font_arial_45, colors::white, 1, HAlign::left);
-  canvas.draw_text(label_x, y, text);
+// One line in the panel's large font, or its small one where the large
+// would run past `room` (a longer language's text stays on the panel).
+void fitted_line(Game& g, Canvas& canvas, double x, double y, const std::string& text, double room,
+                 HAlign align = HAlign::center) {
+  canvas.set_text(g.font_arial_45, colors::white, 1, align);
+  if (canvas.text_width(text) > room) canvas.font = g.font_arial_30;
+  canvas.draw_text(x, y, text);
 }
 
-void draw_copy(Game& g, Canvas& canvas, double x, int icon, const DateTime& date, int points) {
+void label(Game& g, Canvas& canvas, double y, const std::string& text) {
+  fitted_line(g, canvas, label_x, y, text, label_width, HAlign::left);
+}
+
+// A copy's icon, then its date and points, or what stands for them.
+void draw_copy(Game& g, Canvas& canvas, double x, int icon, const DateTime& date, int points,
+               const std::string* instead = nullptr) {
   canvas.draw_sprite("spr_online_icons", icon, x, copies_y);
+  if (instead) {
+    canvas.set_text(g.font_arial_30, colors::white);
+    canvas.draw_text_ext(x, copies_y + 95, *instead, -1, copy_text_width);
+    return;
+  }
   canvas.set_text(g.font_arial_45, colors::white);
   canvas.draw_text(x, copies_y + 65, dotted_date(date));
   canvas.draw_sprite("spr_trophy_60x60", 0, x - 50, copies_y + 125);
@@ -71,23 +77,67 @@ void draw_spinner(Canvas& canvas, double x, double y, int rot) {
 
 // What the service's result gives: the map's points and date, or 0 and today.
 void read_copy(Game& g, const SaveMap& m, int* points, DateTime* date) {
-  *points = static_cast<int>(map_find_value_default(m, "TrophyPoints", 0.0));
+  *points = static_cast<int>(saved_number(m, "TrophyPoints"));
   if (const std::string* d = m.find_text("DateTime"))
     *date = string_to_datetime(*d);
   else
     *date = g.plat.clock->now();
 }
 
-// The cloud copy becomes this device's progress, in this device's language.
-void download_cloud_copy(Game& g, obj_online_splash& p) {
-  std::string error;
-  if (!write_secure_map(g.plat.files, save_file_name, p.savemap2, &error))
-    std::fprintf(stderr, "glyphfall: cloud copy not saved: %s\n", error.c_str());
+// The cloud copy becomes this device's progress, in this device's language:
+// loaded first and saved once, so save.dat never holds the copy as it came
+// (another language, values beyond the game's). False, with the device as
+// it was, when that save fails.
+bool download_cloud_copy(Game& g, obj_online_splash& p) {
+  const SaveMap before = save_build_map(g);
   load_from_map_no_lang(g, p.savemap2);
+  update_rewards_list(g);  // renumbers the rewards and saves
+  if (!g.save_failing) return true;
+  std::fprintf(stderr, "glyphfall: the cloud copy could not be saved here; nothing changed\n");
+  load_from_map_no_lang(g, before);
   update_rewards_list(g);
-  secure_save(g);
+  return false;
+}
+
+void start_upload(Game& g, obj_online_splash& p) {
+  cloud_save(g);
+  p.info = panel_uploading;
+  remove_choice_buttons(g);
+}
+
+std::string problem_text(Game& g, int problem, const std::string& detail) {
+  switch (problem) {
+    case problem_conflict:
+      return g.TXT_ONLINE_FAIL_CONFLICT;
+    case problem_wrong_password:
+      return g.TXT_ONLINE_FAIL_PASSWORD;
+    case problem_refused:
+      return detail.empty() ? g.TXT_ONLINE_FAIL_REFUSED
+                            : g.TXT_ONLINE_FAIL_REFUSED + " (" + detail + ")";
+    case problem_too_slow:
+      return g.TXT_ONLINE_FAIL_TOO_SLOW;
+    case problem_not_ours:
+      return g.TXT_ONLINE_FAIL_NOT_OURS;
+    case problem_no_copy:
+      return g.TXT_ONLINE_CLOUD_NONE;
+    case problem_not_kept:
+      return g.TXT_ONLINE_FAIL_NOT_KEPT;
+    default:
+      return g.TXT_ONLINE_FAIL_NO_CONNECTION;
+  }
 }
 }  // namespace
+
+void offer_copy(Game& g, int offer_state) {
+  obj_online_splash* p = online_panel(g);
+  if (!p) return;
+  if (offer_state == panel_download_offer && p->cloud_copy != cloud_copy_usable)
+    return p->fail(p->cloud_copy == cloud_copy_none ? problem_no_copy : problem_not_ours);
+  if (offer_state == panel_upload_offer && p->cloud_copy == cloud_copy_none)
+    return start_upload(g, *p);
+  p->info = offer_state;
+  make_choice_buttons(g);
+}
 
 obj_online_splash* online_panel(Game& g) { return g.rt.first<obj_online_splash>(); }
 
@@ -173,7 +223,11 @@ void obj_online_splash::on_step() {
     cloud_sync(g);
     info = panel_refreshing;
   }
-  if (info > panel_idle && !in) info = panel_idle;
+  if (info > panel_idle && !in) {
+    // Signed out: nothing is offered or asked any more.
+    info = panel_idle;
+    remove_choice_buttons(g);
+  }
   rot += 10;
   if (rot > 359) rot = 0;
   bool paused = g.plat.device.app_paused;
@@ -187,10 +241,21 @@ void obj_online_splash::on_step() {
   was_paused = paused;
 }
 
-void obj_online_splash::take_copies(const SaveMap& device, const SaveMap& cloud, bool usable) {
+void obj_online_splash::on_back() { close_online_panel(game()); }
+
+void obj_online_splash::fail(int why, const std::string& detail) {
+  Game& g = game();
+  info = panel_failed;
+  problem = why;
+  problem_detail = detail;
+  remove_choice_buttons(g);
+  play_sound(g, "sound_confirmation_negative");
+}
+
+void obj_online_splash::take_copies(const SaveMap& device, const SaveMap& cloud, int kind) {
   savemap1 = device;
   savemap2 = cloud;
-  cloud_copy_usable = usable;
+  cloud_copy = kind;
   read_copy(game(), savemap1, &trophy1, &datetime1);
   read_copy(game(), savemap2, &trophy2, &datetime2);
 }
@@ -215,21 +280,22 @@ void obj_online_splash::on_draw(Canvas& canvas) {
     case panel_fetch_for_download:
     case panel_fetch_for_upload:
     case panel_refreshing:
-      canvas.draw_text(540, state_line_y, g.TXT_ONLINE_CLOUD_SYNC_PROGRESS);
+      fitted_line(g, canvas, 540, state_line_y, g.TXT_ONLINE_CLOUD_SYNC_PROGRESS, panel_text_width);
       draw_spinner(canvas, 540, copies_y + 60, rot);
       break;
     case panel_uploading:
-      canvas.draw_text(540, state_line_y, g.TXT_ONLINE_CLOUD_SAVE_PROGRESS);
+      fitted_line(g, canvas, 540, state_line_y, g.TXT_ONLINE_CLOUD_SAVE_PROGRESS, panel_text_width);
       draw_spinner(canvas, 540, copies_y + 60, rot);
       break;
     case panel_download_offer:
-      canvas.draw_text(540, state_line_y, g.TXT_ONLINE_CLOUD_DOWNLOAD_PROMPT);
+      fitted_line(g, canvas, 540, state_line_y, g.TXT_ONLINE_CLOUD_DOWNLOAD_PROMPT,
+                  panel_text_width);
       break;
     case panel_upload_offer:
-      canvas.draw_text(540, state_line_y, g.TXT_ONLINE_CLOUD_UPLOAD_PROMPT);
+      fitted_line(g, canvas, 540, state_line_y, g.TXT_ONLINE_CLOUD_UPLOAD_PROMPT, panel_text_width);
       break;
     case panel_overview:
-      canvas.draw_text(540, state_line_y, g.TXT_ONLINE_CLOUD_TITLE);
+      fitted_line(g, canvas, 540, state_line_y, g.TXT_ONLINE_CLOUD_TITLE, panel_text_width);
       break;
     case panel_download_warning:
     case panel_upload_warning:
@@ -240,12 +306,20 @@ void obj_online_splash::on_draw(Canvas& canvas) {
                                                           : g.TXT_ONLINE_CLOUD_UPLOAD_DESC,
                            -1, 800);
       break;
+    case panel_failed:
+      canvas.set_text(g.font_arial_45, colors::orange);
+      canvas.draw_text_ext(540, state_line_y + 60, problem_text(g, problem, problem_detail), -1,
+                           panel_text_width);
+      break;
     default:
       break;
   }
   if (shows_copies(info)) {
     draw_copy(g, canvas, 300, icon_phone, datetime1, trophy1);
-    draw_copy(g, canvas, 780, icon_cloud, datetime2, trophy2);
+    const std::string* instead = cloud_copy == cloud_copy_none       ? &g.TXT_ONLINE_CLOUD_NONE
+                                 : cloud_copy == cloud_copy_not_ours ? &g.TXT_ONLINE_CLOUD_NOT_OURS
+                                                                     : nullptr;
+    draw_copy(g, canvas, 780, icon_cloud, datetime2, trophy2, instead);
     // The arrow points the way the copy would go.
     if (info == panel_download_offer)
       canvas.draw_sprite_ext("spr_arrow_right_120x120", 0, 540, copies_y, -1, 1, 0, colors::white,
@@ -264,7 +338,16 @@ void obj_online_splash::describe(FieldSink& s) const {
   s.field("rot", rot);
   s.field("savemap1_keys", static_cast<int64_t>(savemap1.size()));
   s.field("savemap2_keys", static_cast<int64_t>(savemap2.size()));
-  s.field("cloud_copy_usable", cloud_copy_usable ? 1 : 0);
+  s.field("cloud_copy", cloud_copy);
+  s.field("problem", problem);
+  s.field("problem_detail", problem_detail);
+}
+
+// --- The panel's controls ---------------------------------------------------
+
+void parent_online_control::on_user_event(int event) {
+  // The sign-in screen lies over the panel and takes every tap and key.
+  if (event == tap_event && !covered(game())) pressed();
 }
 
 // --- The login button and the checkbox ----------------------------------------
@@ -274,11 +357,11 @@ void obj_button_login::on_create() {
   mask = {-45, -45, 45, 45};
 }
 
-void obj_button_login::on_tap(double, double) {
+void obj_button_login::pressed() {
   Game& g = game();
-  if (covered(g)) return;
   bool in = signed_in(g);
-  if (in && !is_sync_pending(panel_info(g))) {
+  // Signing out works in every state: what was pending is dropped.
+  if (in) {
     sign_out(g);
     g.auto_login = 0;
     secure_save(g);
@@ -308,9 +391,8 @@ void obj_button_auto_login::on_create() {
   mask = {-45, -45, 45, 45};
 }
 
-void obj_button_auto_login::on_tap(double, double) {
+void obj_button_auto_login::pressed() {
   Game& g = game();
-  if (covered(g)) return;
   if (g.auto_login == 1) {
     play_sound(g, "sound_confirmation_negative");
     g.auto_login = 0;
@@ -334,19 +416,17 @@ void parent_cloud_button::on_create() {
   mask = {-45, -45, 45, 45};
 }
 
-void parent_cloud_button::on_tap(double, double) {
+void parent_cloud_button::pressed() {
   Game& g = game();
-  if (covered(g)) return;
   auto* p = online_panel(g);
   if (!p || !signed_in(g)) return;
-  if (p->info == panel_idle) {
+  if (p->info == panel_idle || p->info == panel_failed) {
     p->info = fetch_state();
     remove_choice_buttons(g);
     cloud_sync(g);
   } else if (p->info == other_offer() || p->info == panel_overview) {
     play_sound(g, "sound_button_menu");
-    p->info = offer_state();
-    make_choice_buttons(g);
+    offer_copy(g, offer_state());
   }
 }
 
@@ -364,9 +444,8 @@ void obj_button_cloud_use_left::on_create() {
   mask = {-180, -60, 180, 60};
 }
 
-void obj_button_cloud_use_left::on_tap(double, double) {
+void obj_button_cloud_use_left::pressed() {
   Game& g = game();
-  if (covered(g)) return;
   play_sound(g, "sound_confirmation_negative");
   if (auto* p = online_panel(g)) p->info = panel_overview;
   remove_choice_buttons(g);
@@ -384,9 +463,8 @@ void obj_button_cloud_use_right::on_create() {
   mask = {-180, -60, 180, 60};
 }
 
-void obj_button_cloud_use_right::on_tap(double, double) {
+void obj_button_cloud_use_right::pressed() {
   Game& g = game();
-  if (covered(g)) return;
   auto* p = online_panel(g);
   if (!p) return;
   play_sound(g, "sound_button_menu");
@@ -399,20 +477,18 @@ void obj_button_cloud_use_right::on_tap(double, double) {
       break;
     case panel_download_warning:
       // No copy, or one that is not a save, would only wipe this device.
-      if (p->cloud_copy_usable) {
-        download_cloud_copy(g, *p);
+      if (p->cloud_copy != cloud_copy_usable) {
+        p->fail(p->cloud_copy == cloud_copy_none ? problem_no_copy : problem_not_ours);
+      } else if (!download_cloud_copy(g, *p)) {
+        p->fail(problem_not_kept);
       } else {
-        std::fprintf(stderr, "glyphfall: no usable cloud copy to download\n");
-        play_sound(g, "sound_confirmation_negative");
+        cloud_sync(g);
+        p->info = panel_refreshing;
+        remove_choice_buttons(g);
       }
-      cloud_sync(g);
-      p->info = panel_refreshing;
-      remove_choice_buttons(g);
       break;
     case panel_upload_warning:
-      cloud_save(g);
-      p->info = panel_uploading;
-      remove_choice_buttons(g);
+      start_upload(g, *p);
       break;
     default:
       break;

@@ -75,10 +75,16 @@ void save_numbers(Game& g, SaveMap& m) {
   }
 }
 
+// A number as loading reads it: held to its row's bounds, the row's start
+// when absent.
+double read_number(const SaveMap& m, const SavedNumber& row) {
+  return held_to(row.allowed, map_find_value_default(m, row.key, row.start), row.start);
+}
+
 void load_numbers(Game& g, const SaveMap& m) {
   for (const SavedNumber& row : saved_numbers()) {
     if (!row.allowed.read) continue;
-    double v = held_to(row.allowed, map_find_value_default(m, row.key, row.start), row.start);
+    double v = read_number(m, row);
     if (row.int_field) g.*row.int_field = static_cast<int>(v);
     if (row.wide_field) g.*row.wide_field = static_cast<int64_t>(v);
   }
@@ -231,6 +237,12 @@ std::string map_find_value_default(const SaveMap& map, const std::string& key,
                                    const std::string& fallback) {
   const std::string* v = map.find_text(key);
   return v ? *v : fallback;
+}
+
+double saved_number(const SaveMap& m, const std::string& key) {
+  for (const SavedNumber& row : saved_numbers())
+    if (key == row.key) return read_number(m, row);
+  return 0;
 }
 
 SaveMap save_build_map(Game& g) {

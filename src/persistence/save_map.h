@@ -24,6 +24,11 @@ void load_from_map_no_lang(Game& game, const SaveMap& map);
 // or achievements, a fresh draw of bingo words, the date of now.
 void reset_saved_progress(Game& game);
 
+// A saved number of the map as loading reads it: held to its row's bounds,
+// its start value when absent (0 for a key that is no saved number). The
+// online panel shows a copy's points by it.
+double saved_number(const SaveMap& map, const std::string& key);
+
 // The map's value for the key, or the default when the key is absent or
 // holds the other type of value.
 double map_find_value_default(const SaveMap& map, const std::string& key, double fallback);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/focus_ring.h"
 #include "core/sound.h"
 #include "persistence/online.h"
 
@@ -44,17 +45,21 @@ std::string trimmed(const std::string& s) {
 void open_sign_in_screen(Game& g, const CloudAccount& filled_in) {
   if (auto* open = g.rt.first<obj_sign_in_screen>()) {
     open->account = filled_in;
+    open->password_stored = !filled_in.password.empty();
     return;
   }
   auto* s = g.rt.create<obj_sign_in_screen>(540, 960);
   s->account = filled_in;
+  s->password_stored = !filled_in.password.empty();
   s->focus = filled_in.url.empty()    ? field_server
              : filled_in.user.empty() ? field_user
                                       : field_password;
 }
 
 void obj_sign_in_screen::on_create() {
-  depth = -900;  // above the online panel and its button
+  // Above the panel, and above the focus ring, so that the screen hears
+  // every key first: Tab walks its own fields while it is open.
+  depth = depth_focus_ring - 1;
   mask = {-540, -960, 540, 960};
 }
 
@@ -64,8 +69,15 @@ std::string& obj_sign_in_screen::field(int which) {
                                : account.password;
 }
 
+void obj_sign_in_screen::forget_stored_password() {
+  if (focus != field_password || !password_stored) return;
+  account.password.clear();
+  password_stored = false;
+}
+
 void obj_sign_in_screen::on_text(const std::string& text) {
-  if (waiting) return;
+  if (waiting || focus > field_password) return;
+  forget_stored_password();
   std::string& f = field(focus);
   for (char c : text) {
     // A pasted line break or tab is not part of an address or a name.
@@ -76,19 +88,42 @@ void obj_sign_in_screen::on_text(const std::string& text) {
   answer.clear();
 }
 
+void obj_sign_in_screen::move_focus(bool back) {
+  constexpr int stops = field_submit + 1;
+  do {
+    focus = (focus + (back ? stops - 1 : 1)) % stops;
+  } while (focus == field_show && password_stored);
+}
+
 bool obj_sign_in_screen::on_key(const KeyPress& press) {
+  if (press.key == InputKey::tab) {
+    move_focus(press.shift);
+    return true;
+  }
+  if (press.is_return()) {
+    if (focus == field_show)
+      show_password = !show_password;
+    else if (focus == field_cancel)
+      cancel();
+    else if (!waiting)
+      submit();
+    return true;
+  }
   if (press.key != InputKey::backspace) return false;
-  if (!waiting) pop_character(field(focus));
+  if (waiting || focus > field_password) return true;
+  if (focus == field_password && password_stored)
+    forget_stored_password();
+  else
+    pop_character(field(focus));
   return true;
 }
 
 void obj_sign_in_screen::on_tap(double px, double py) {
-  Game& g = game();
   for (int i = field_server; i <= field_password; ++i) {
     if (!inside(px, py, field_left, field_y[i] - field_height / 2, field_right,
                 field_y[i] + field_height / 2))
       continue;
-    if (i == field_password && px >= toggle_x - 90) {
+    if (i == field_password && px >= toggle_x - 90 && !password_stored) {
       show_password = !show_password;
     } else {
       focus = i;
@@ -96,18 +131,23 @@ void obj_sign_in_screen::on_tap(double px, double py) {
     return;
   }
   if (inside(px, py, cancel_x - 180, buttons_y - 60, cancel_x + 180, buttons_y + 60)) {
-    play_sound(g, "sound_confirmation_negative");
-    if (waiting) g.plat.online.sign_out();
-    runtime().destroy(this);
+    cancel();
   } else if (!waiting &&
              inside(px, py, submit_x - 180, buttons_y - 60, submit_x + 180, buttons_y + 60)) {
-    play_sound(g, "sound_button_menu");
     submit();
   }
 }
 
+void obj_sign_in_screen::cancel() {
+  Game& g = game();
+  play_sound(g, "sound_confirmation_negative");
+  if (waiting) g.plat.online.sign_out();
+  runtime().destroy(this);
+}
+
 void obj_sign_in_screen::submit() {
   Game& g = game();
+  play_sound(g, "sound_button_menu");
   account.url = trimmed(account.url);
   account.user = trimmed(account.user);
   std::string why;
@@ -170,6 +210,12 @@ void obj_sign_in_screen::on_draw(Canvas& canvas) {
                 colors::black, 0.6, false);
     canvas.rect(field_left, cy - field_height / 2, field_right, cy + field_height / 2,
                 i == focus ? colors::yellow : colors::gray, 1, true);
+    if (i == field_password && password_stored) {
+      // Said, never shown.
+      canvas.set_text(g.font_arial_30, colors::gray, 1, HAlign::left);
+      canvas.draw_text(field_left + 20, cy, g.TXT_CLOUD_PASSWORD_STORED);
+      continue;
+    }
     std::string shown = field(i);
     if (i == field_password && !show_password) shown = std::string(characters(shown), '*');
     if (i == focus && !waiting) shown += "_";
@@ -183,13 +229,28 @@ void obj_sign_in_screen::on_draw(Canvas& canvas) {
     }
     canvas.draw_text(field_left + 20, cy, shown);
   }
-  canvas.set_text(g.font_arial_30, colors::orange, 1, HAlign::center);
-  canvas.draw_text(toggle_x, field_y[field_password],
-                   show_password ? g.TXT_CLOUD_HIDE : g.TXT_CLOUD_SHOW);
+  // A kept password is never shown, so it has no Show.
+  if (!password_stored) {
+    canvas.set_text(g.font_arial_30, colors::orange, 1, HAlign::center);
+    canvas.draw_text(toggle_x, field_y[field_password],
+                     show_password ? g.TXT_CLOUD_HIDE : g.TXT_CLOUD_SHOW);
+  }
 
   canvas.set_text(g.font_arial_30, waiting ? colors::white : colors::orange);
   canvas.draw_text_ext(540, answer_y, waiting ? g.TXT_CLOUD_CHECKING : answer, -1, 840);
 
+  // The button in focus is ringed, as the focus ring rings buttons.
+  auto ring = [&](double x0, double y0, double x1, double y1) {
+    for (int w = 0; w < 6; ++w)
+      canvas.rect(x0 - w, y0 - w, x1 + w, y1 + w, colors::yellow, 1, true);
+  };
+  if (focus == field_show)
+    ring(toggle_x - 80, field_y[field_password] - field_height / 2 + 8, toggle_x + 80,
+         field_y[field_password] + field_height / 2 - 8);
+  else if (focus == field_cancel || focus == field_submit) {
+    double bx = focus == field_cancel ? cancel_x : submit_x;
+    ring(bx - 186, buttons_y - 66, bx + 186, buttons_y + 66);
+  }
   canvas.draw_sprite("spr_button_360x120", 0, cancel_x, buttons_y);
   canvas.draw_sprite_ext("spr_button_360x120", 0, submit_x, buttons_y, 1, 1, 0,
                          waiting ? colors::gray : colors::white, 1);
@@ -204,6 +265,7 @@ void obj_sign_in_screen::describe(FieldSink& s) const {
   s.field("password_typed", !account.password.empty());
   s.field("focus", focus);
   s.field("show_password", show_password);
+  s.field("password_stored", password_stored);
   s.field("waiting", waiting);
   s.field("answer", answer);
 }

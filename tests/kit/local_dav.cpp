@@ -54,16 +54,7 @@ LocalDavServer::LocalDavServer(const std::string& user, const std::string& passw
   mkdir((dir_ + "/www/dav").c_str(), 0755);
   mkdir((dir_ + "/lock").c_str(), 0755);
   std::string pw = dir_ + "/htpasswd";
-  // bcrypt at the lowest cost: quick, and accepted by mod_authn_file.
-  pid_t made = fork();
-  if (made == 0) {
-    execl(htpasswd, htpasswd, "-cbB", "-C", "4", pw.c_str(), user.c_str(), password.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(made, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (!write_password(user, password, true)) {
     why_ = "htpasswd failed";
     return;
   }
@@ -145,6 +136,26 @@ bool LocalDavServer::start(const std::string& run_as, const std::string& pw) {
 
 std::string LocalDavServer::served_path(const std::string& relative) const {
   return dir_ + "/www/dav/" + relative;
+}
+
+// bcrypt at the lowest cost: quick, and accepted by mod_authn_file, which
+// reads the file at every request.
+bool LocalDavServer::write_password(const std::string& user, const std::string& password,
+                                    bool create) {
+  std::string pw = dir_ + "/htpasswd";
+  pid_t made = fork();
+  if (made == 0) {
+    execl(htpasswd, htpasswd, create ? "-cbB" : "-bB", "-C", "4", pw.c_str(), user.c_str(),
+          password.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(made, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool LocalDavServer::set_password(const std::string& user, const std::string& password) {
+  return write_password(user, password, false);
 }
 
 void LocalDavServer::stop() {

@@ -23,11 +23,14 @@ class LocalDavServer {
   std::string served_path(const std::string& relative) const;
   // Stops the server (the address then answers nothing).
   void stop();
+  // Gives the account another password from the next request on.
+  bool set_password(const std::string& user, const std::string& password);
 
   // Whether this machine has Apache at all.
   static bool installed();
 
  private:
+  bool write_password(const std::string& user, const std::string& password, bool create);
   bool start(const std::string& run_as, const std::string& password_file);
   std::string dir_;
   std::string why_;

@@ -93,6 +93,12 @@ void RawServer::answer(int client) {
     requests_.push_back(request);
     if (!answers_.empty()) bytes = answers_[std::min(next_++, answers_.size() - 1)];
   }
+  if (bytes == stalled_answer) {
+    // Until the client hangs up, or the wait above runs out.
+    while (::recv(client, buf, sizeof buf, 0) > 0) {
+    }
+    bytes.clear();
+  }
   size_t sent = 0;
   while (sent < bytes.size()) {
     ssize_t n = ::send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);

@@ -12,6 +12,9 @@
 // A fuzz input that holds several answers splits them here; "{origin}"
 // in an answer stands for the server's own address (a Location to itself).
 inline const std::string answer_separator = "\n--next answer--\n";
+// An answer that is only this sends nothing and holds the connection until
+// the client gives up (a server too slow to answer).
+inline const std::string stalled_answer = "{stall}";
 
 class RawServer {
  public:

@@ -52,9 +52,10 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   // unreadable archive, the 7 of the level review, the 13 of the cloud
   // sign-in screen, the 3 of empty screens and the colour bonus, the 2 of
   // the colour-blind switch, the 2 of the daily bonus's day, the 3 of a
-  // language not installed or damaged in the install and the 3 of the
-  // refused word and the end of a level.
-  ASSERT_EQ(all.size(), 429u);
+  // language not installed or damaged in the install, the 3 of the refused
+  // word and the end of a level and the 10 of the cloud panel's failures
+  // and kept password.
+  ASSERT_EQ(all.size(), 439u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());

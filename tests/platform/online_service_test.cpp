@@ -137,13 +137,13 @@ TEST_F(OnlineServiceTest, AnUploadNeverOverwritesACopyAnotherDeviceWroteUnseen) 
   a.sync();
   b.sync();
   EXPECT_EQ(b.save("{\"from\":\"B\"}").status, cloud_saved);
-  EXPECT_EQ(a.save("{\"from\":\"A\"}").status, cloud_unavailable);
+  EXPECT_EQ(a.save("{\"from\":\"A\"}").status, cloud_conflict);
   // Both saw B's copy; B writes again, so A's version is stale once more.
   let_the_copy_settle();
   EXPECT_EQ(a.sync().body, "{\"from\":\"B\"}");
   b.sync();
   EXPECT_EQ(b.save("{\"from\":\"B2\"}").status, cloud_saved);
-  EXPECT_EQ(a.save("{\"from\":\"A\"}").status, cloud_unavailable);
+  EXPECT_EQ(a.save("{\"from\":\"A\"}").status, cloud_conflict);
   EXPECT_EQ(a.sync().body, "{\"from\":\"B2\"}");
   // Having seen it, A may replace it.
   let_the_copy_settle();
@@ -156,14 +156,14 @@ TEST_F(OnlineServiceTest, ACopyBeyondTheCapIsRefusedBothWays) {
   Device d;
   ASSERT_EQ(d.sign_in(server->address()).status, sign_in_ok);
   d.sync();
-  EXPECT_EQ(d.save(std::string(d.online.max_copy_bytes + 1, 'x')).status, cloud_unavailable);
+  EXPECT_EQ(d.save(std::string(d.online.max_copy_bytes + 1, 'x')).status, cloud_too_large);
   ASSERT_EQ(d.save("{}").status, cloud_saved);
   // A copy the server holds that is too long to take.
   {
     std::ofstream big(server->served_path("glyphfall/cloud-copy.json"), std::ios::trunc);
     big << std::string(d.web.service_limits.max_bytes + 10, 'y');
   }
-  EXPECT_EQ(d.sync().status, cloud_unavailable);
+  EXPECT_EQ(d.sync().status, cloud_too_large);
 }
 
 TEST(CloudAddress, OnlyHttpsOrLoopbackHttpWithoutCredentials) {

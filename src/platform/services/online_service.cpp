@@ -39,6 +39,32 @@ bool loopback_host(const std::string& host) {
 std::string strong_tag(const std::string& etag) {
   return etag.rfind("W/", 0) == 0 ? etag.substr(2) : etag;
 }
+
+// Why a request failed, as a cloud_... status; `detail` gets the server's
+// status code for a refusal. Logged once here, never with the password.
+int cloud_failure(const char* what, const WebAnswer& a, std::string* detail) {
+  const std::string& f = a.failure;
+  int status = cloud_refused;
+  if (f == download_failure_no_connection || f == download_failure_cut_short)
+    status = cloud_no_connection;
+  else if (f == download_failure_too_slow)
+    status = cloud_too_slow;
+  else if (f == download_failure_too_large)
+    status = cloud_too_large;
+  else if (f == download_failure_redirected)
+    *detail = a.status != 0 ? std::to_string(a.status) : "redirected";
+  else if (a.status == 412)
+    status = cloud_conflict;
+  else if (a.status == 401)
+    status = cloud_wrong_password;
+  else
+    *detail = std::to_string(a.status);
+  std::fprintf(stderr, "glyphfall: cloud copy not %s: %s\n", what,
+               status == cloud_conflict ? "another device changed it since the last sync"
+               : f.empty()              ? ("status " + std::to_string(a.status)).c_str()
+                                        : f.c_str());
+  return status;
+}
 }  // namespace
 
 bool cloud_address_allowed(const std::string& url, std::string* why) {
@@ -160,10 +186,9 @@ int64_t OnlineService::synchronise(Runtime& rt, InstanceId requester) {
                  bool found = a.failure.empty() && a.status == 200;
                  bool none = a.failure.empty() && a.status == 404;
                  if (!found && !none) {
-                   std::fprintf(stderr, "glyphfall: cloud copy not read: %s\n",
-                                a.failure.empty() ? ("status " + std::to_string(a.status)).c_str()
-                                                  : a.failure.c_str());
-                   rt.post_async(requester, request, cloud_result, cloud_unavailable, "");
+                   std::string detail;
+                   int status = cloud_failure("read", a, &detail);
+                   rt.post_async(requester, request, cloud_result, status, detail);
                    return;
                  }
                  // The newest answer names the version an upload replaces.
@@ -181,7 +206,8 @@ int64_t OnlineService::save_string(Runtime& rt, const std::string& text, const s
   int64_t request = next_request_++;
   if (!signed_in_ || text.size() > max_copy_bytes) {
     if (signed_in_) std::fprintf(stderr, "glyphfall: cloud copy not sent: too long\n");
-    rt.post_async(requester, request, cloud_result, cloud_unavailable, "");
+    rt.post_async(requester, request, cloud_result,
+                  signed_in_ ? cloud_too_large : cloud_unavailable, "");
     return request;
   }
   WebRequest r = with_session("PUT", copy_url());
@@ -193,15 +219,9 @@ int64_t OnlineService::save_string(Runtime& rt, const std::string& text, const s
     if (session != session_number_) return;
     bool saved = a.failure.empty() && (a.status == 200 || a.status == 201 || a.status == 204);
     if (!saved) {
-      if (a.status == 412)
-        std::fprintf(stderr,
-                     "glyphfall: cloud copy not sent: another device changed it since the last "
-                     "sync\n");
-      else
-        std::fprintf(
-            stderr, "glyphfall: cloud copy not sent: %s\n",
-            a.failure.empty() ? ("status " + std::to_string(a.status)).c_str() : a.failure.c_str());
-      rt.post_async(requester, request, cloud_result, cloud_unavailable, "");
+      std::string detail;
+      int status = cloud_failure("sent", a, &detail);
+      rt.post_async(requester, request, cloud_result, status, detail);
       return;
     }
     // Our copy is now the server's; a server that gives no ETag makes the

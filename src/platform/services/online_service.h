@@ -31,7 +31,8 @@ struct CloudAccount {
 // Sign-in: status one of the sign_in_... values; body: the account name.
 inline constexpr const char* sign_in_result = "sign_in_result";
 // Sync and save: status one of the cloud_... values; body: the stored
-// string when loaded ("" for an empty store).
+// string when loaded ("" for an empty store), the server's status code (or
+// "redirected") when refused.
 inline constexpr const char* cloud_result = "cloud_result";
 
 enum SignInStatus {
@@ -42,9 +43,16 @@ enum SignInStatus {
   sign_in_server_error = 5,  // another answer; body: "<status>"
 };
 enum CloudStatus {
-  cloud_unavailable = 0,
+  cloud_unavailable = 0,  // not signed in
   cloud_loaded = 1,
   cloud_saved = 2,
+  // Why a sync or an upload failed: each says what the player can do.
+  cloud_conflict = 3,        // another device saved since this one last looked
+  cloud_wrong_password = 4,  // 401: the session's password no longer works
+  cloud_refused = 5,         // any other answer, or sent elsewhere
+  cloud_no_connection = 6,   // no answer, or the answer broke off
+  cloud_too_slow = 7,
+  cloud_too_large = 8,  // far beyond any save
 };
 
 // True for an https address, or http to a loopback host, that holds no user
