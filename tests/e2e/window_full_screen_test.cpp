@@ -48,6 +48,11 @@ pid_t spawn(const std::string& display, const std::vector<std::string>& args) {
   if (pid == 0) {
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
+    // A sanitized game on a real X display: the system's D-Bus and GL
+    // libraries keep allocations to the end, which the leak checker would
+    // report as the game's exit status. The game's own leaks are checked by
+    // the runs on SDL's dummy driver.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     if (FILE* null = std::fopen("/dev/null", "w")) {
       dup2(fileno(null), 1);
       dup2(fileno(null), 2);
