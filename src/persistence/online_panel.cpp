@@ -61,7 +61,7 @@ void draw_copy(Game& g, Canvas& canvas, double x, int icon, const DateTime& date
   canvas.draw_sprite("spr_online_icons", icon, x, copies_y);
   if (instead) {
     canvas.set_text(g.font_arial_30, colors::white);
-    canvas.draw_text_ext(x, copies_y + 95, *instead, -1, copy_text_width);
+    canvas.draw_text_ext(x, copies_y + 80, *instead, -1, copy_text_width);
     return;
   }
   canvas.set_text(g.font_arial_45, colors::white);

@@ -208,8 +208,10 @@ void obj_sign_in_screen::on_draw(Canvas& canvas) {
     canvas.draw_text(field_left, cy - field_height / 2 - 30, *titles[i]);
     canvas.rect(field_left, cy - field_height / 2, field_right, cy + field_height / 2,
                 colors::black, 0.6, false);
-    canvas.rect(field_left, cy - field_height / 2, field_right, cy + field_height / 2,
-                i == focus ? colors::yellow : colors::gray, 1, true);
+    // The field in focus has a thick yellow edge, the others a thin grey one.
+    for (int w = 0; w < (i == focus ? 4 : 1); ++w)
+      canvas.rect(field_left - w, cy - field_height / 2 - w, field_right + w,
+                  cy + field_height / 2 + w, i == focus ? colors::yellow : colors::gray, 1, true);
     if (i == field_password && password_stored) {
       // Said, never shown.
       canvas.set_text(g.font_arial_30, colors::gray, 1, HAlign::left);

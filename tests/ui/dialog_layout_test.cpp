@@ -22,6 +22,9 @@
 #include "economy/rewards.h"
 #include "economy/rewards_screen.h"
 #include "economy/shop.h"
+#include "kit/raw_server.h"
+#include "persistence/online.h"
+#include "persistence/online_panel.h"
 #include "menus/info_screen.h"
 #include "modes/bonus_reward.h"
 #include "tutorials/parent_tutorial.h"
@@ -147,6 +150,36 @@ KitOptions screen(const char* scene) {
   return KitOptions{.first_scene = scene, .tutorials_seen = true};
 }
 
+// The online panel, signed in to a server on 127.0.0.1 that holds no copy,
+// put into `info` (with a copy of each side, or the problem it names).
+void open_online_panel(Kit& k, int info, int problem = problem_none) {
+  static RawServer server;
+  const std::string folder =
+      "HTTP/1.1 207 Multi-Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  server.set_answers(
+      {folder, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"});
+  Game& g = k.game();
+  sign_in_with(g, CloudAccount{server.origin() + "/dav/", "player", "pw"});
+  for (int i = 0; i < 20000 && (!signed_in(g) || g.plat.web.running() > 0); ++i) k.step();
+  k.tap(990, 90);
+  for (int i = 0; i < 20000 && online_panel(g) && online_panel(g)->info != panel_overview; ++i)
+    k.step();
+  obj_online_splash* p = online_panel(g);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(signed_in(g));
+  p->info = info;
+  p->problem = problem;
+  p->cloud_copy = cloud_copy_usable;
+  p->trophy1 = 150;
+  p->trophy2 = 88;
+  p->datetime2 = DateTime{2025, 12, 28};
+  if (info == panel_download_offer || info == panel_upload_offer ||
+      info == panel_download_warning || info == panel_upload_warning)
+    make_choice_buttons(g);
+}
+
+bool shows_online_panel(Kit& k) { return k.find<obj_online_splash>() != nullptr; }
+
 TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
   struct Case {
     const char* name;
@@ -155,6 +188,45 @@ TEST(DialogLayout, EveryDialogAndPanelKeepsItsButtonsOnItsPanel) {
     bool (*shown)(Kit&);  // the kind that opened is there
   };
   const Case cases[] = {
+      {"online panel, no copy in the cloud", screen("room_menu"),
+       [](Kit& k) {
+         open_online_panel(k, panel_overview);
+         online_panel(k.game())->cloud_copy = cloud_copy_none;
+       },
+       shows_online_panel},
+      {"online panel, not a Glyphfall copy", screen("room_menu"),
+       [](Kit& k) {
+         open_online_panel(k, panel_overview);
+         online_panel(k.game())->cloud_copy = cloud_copy_not_ours;
+       },
+       shows_online_panel},
+      {"online download offer", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_download_offer); }, shows_online_panel},
+      {"online upload offer", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_upload_offer); }, shows_online_panel},
+      {"online download warning", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_download_warning); }, shows_online_panel},
+      {"online upload warning", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_upload_warning); }, shows_online_panel},
+      {"online uploading", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_uploading); }, shows_online_panel},
+      {"online conflict", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_failed, problem_conflict); }, shows_online_panel},
+      {"online wrong password", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_failed, problem_wrong_password); },
+       shows_online_panel},
+      {"online refused", screen("room_menu"),
+       [](Kit& k) {
+         open_online_panel(k, panel_failed, problem_refused);
+         online_panel(k.game())->problem_detail = "503";
+       },
+       shows_online_panel},
+      {"online too slow", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_failed, problem_too_slow); }, shows_online_panel},
+      {"online not kept", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_failed, problem_not_kept); }, shows_online_panel},
+      {"online not ours", screen("room_menu"),
+       [](Kit& k) { open_online_panel(k, panel_failed, problem_not_ours); }, shows_online_panel},
       {"message", screen("room_menu"),
        [](Kit& k) { textbox_open(k.game(), "Title", textbox_ok, "A message of one line."); },
        shows<obj_button_answer_ok>},
