@@ -30,6 +30,9 @@ void count_day(Game& g, const DateTime& today) {
                  datetime_to_string(today).c_str(), datetime_to_string(g.datetime).c_str());
     return;
   }
+  // The date, the streak and the day's box are one save: a kill between
+  // them would keep the box with the old date and pay the day again.
+  SaveBatch batch(g);
   double span = day_span(g.datetime, today);
   if (span == 1) {
     if (++g.days_in_a_row > streak_days) g.days_in_a_row = 1;

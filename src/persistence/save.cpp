@@ -67,6 +67,10 @@ void secure_load(Game& game) {
 
 void secure_save(Game& game) {
   trace_call(game, "secure_save");
+  if (game.saves_held > 0) {
+    game.save_held_back = true;
+    return;
+  }
   SaveMap map = save_build_map(game);
   std::string error;
   // A failed save leaves the last good save.dat in place; the game plays on
@@ -82,4 +86,12 @@ void secure_save(Game& game) {
   }
   if (game.save_failing) std::fprintf(stderr, "glyphfall: progress saved again\n");
   game.save_failing = false;
+}
+
+SaveBatch::SaveBatch(Game& game) : game_(game) { ++game_.saves_held; }
+
+SaveBatch::~SaveBatch() {
+  if (--game_.saves_held > 0 || !game_.save_held_back) return;
+  game_.save_held_back = false;
+  secure_save(game_);
 }
