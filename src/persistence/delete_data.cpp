@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "persistence/online.h"
+#include "persistence/save.h"
 #include "persistence/save_map.h"
 
 void delete_data(Game& g) {
@@ -19,4 +20,8 @@ void delete_data(Game& g) {
   g.bronze_medals = g.silver_medals = g.gold_medals = 0;
   g.level_select = 0;
   g.target_scroll = g.current_scroll = 0;
+
+  // Saved at once: the dialog that follows says the data is gone, and a kill
+  // after it must not bring the progress back.
+  secure_save(g);
 }

@@ -1,5 +1,5 @@
-// Deleting all progress: what is reset, what stays, and when the reset
-// reaches the disk.
+// Deleting all progress: what is reset, what stays, and that the reset
+// reaches the disk at once.
 
 #include "persistence/delete_data.h"
 
@@ -74,13 +74,12 @@ TEST(DeleteData, ResetsTheProgressAndKeepsLanguageAndSound) {
   }
   EXPECT_FALSE(reset.contains("Type_0"));
 
-  // Nothing was written: the old progress is still in save.dat...
-  EXPECT_EQ(read_whole_file(dir.file("save.dat")).value(), before_bytes);
-  EXPECT_EQ(*saved_map(dir.path()).find_number("Cash"), 1234567);
-  // ...until the next save, which ending the game makes.
+  // Saved at once, before any dialog says so: what the disk holds is the
+  // reset, not the old progress, even if the game never ends normally.
+  EXPECT_TRUE(read_whole_file(dir.file("save.dat")).value() != before_bytes);
+  EXPECT_EQ(*saved_map(dir.path()).find_number("Cash"), 0);
   kit.restart();
   kit.step();
-  EXPECT_EQ(*saved_map(dir.path()).find_number("Cash"), 0);
   EXPECT_EQ(kit.game().cash, 0);
   EXPECT_EQ(kit.game().level_cleared[7], 0);
   EXPECT_EQ(kit.game().sound, 0);
