@@ -16,7 +16,10 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
   if (!plat.files.ensure_root(&error)) std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
   // A folder that cannot hold a lock file cannot take a save either, so the
   // game plays on without one.
-  data_folder_busy_ = plat.files_lock.take(config.data_dir, &error) == FolderLock::Result::busy;
+  FolderLock::Result lock = plat.files_lock.take(config.data_dir, &error);
+  data_folder_busy_ = lock == FolderLock::Result::busy;
+  // Only the run that holds the folder tidies it.
+  if (lock == FolderLock::Result::taken) plat.files.remove_stale_temporaries();
   if (!plat.sprites.load(plat.asset("sprites"), &error))
     std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
   plat.device = config.device;

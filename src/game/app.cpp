@@ -75,10 +75,20 @@ bool assets_dir(const CommandLine& cl, std::string* dir) {
   return false;
 }
 
+// A script longer than any played by hand or by a test; an endless source
+// (/dev/zero) stops here instead of filling the memory.
+constexpr size_t max_script_bytes = size_t{64} << 20;
+
 bool load_script(const CommandLine& cl, InputScript* script) {
   if (cl.script.empty()) return true;
-  auto text = read_whole_file(cl.script);
+  bool too_large = false;
+  auto text = read_whole_file(cl.script, max_script_bytes, &too_large);
   std::string error;
+  if (too_large) {
+    std::fprintf(stderr, "glyphfall: script %s is larger than %zu MB; not read\n",
+                 cl.script.c_str(), max_script_bytes >> 20);
+    return false;
+  }
   if (!text) {
     std::fprintf(stderr, "glyphfall: cannot read script %s (not a readable file)\n",
                  cl.script.c_str());
@@ -314,8 +324,10 @@ int with_dictionary(const CommandLine& cl, const std::function<void(Game&)>& ans
     quiet.headless = true;
     Game game(config_from(quiet, assets, temp));
     std::string archive = "words-" + cl.lang + ".zip";
+    // As the game reads its archives: a FIFO or a device in the archive's
+    // place is refused, never waited on.
     if (!cl.data_dir.empty()) {
-      if (auto zip = read_whole_file(cl.data_dir + "/" + archive))
+      if (auto zip = read_regular_file(cl.data_dir + "/" + archive))
         game.plat.files.write(archive, *zip, nullptr);
     }
     game.language = cl.lang == "no-NB" ? 1 : 0;
@@ -331,10 +343,17 @@ int with_dictionary(const CommandLine& cl, const std::function<void(Game&)>& ans
   return 0;
 }
 
+// A word in the dictionary's capitals, whichever case it was typed in.
+std::string upper_word(const std::string& typed) {
+  std::u32string word;
+  for (char32_t c : utf8_decode(typed)) word.push_back(to_upper_letter(c));
+  return utf8_encode(word);
+}
+
 int run_lookup(const CommandLine& cl) {
   return with_dictionary(cl, [&](Game& game) {
     for (const std::string& w : cl.rest)
-      std::printf("%s %d\n", w.c_str(), search_strings_binary(game.dictionary, w));
+      std::printf("%s %d\n", w.c_str(), search_strings_binary(game.dictionary, upper_word(w)));
   });
 }
 
@@ -371,10 +390,8 @@ int run_best_word(const CommandLine& cl) {
 int run_define(const CommandLine& cl) {
   return with_dictionary(cl, [&](Game& game) {
     for (const std::string& arg : cl.rest) {
-      std::u32string word;
-      for (char32_t c : utf8_decode(arg)) word.push_back(to_upper_letter(c));
-      std::printf("%s\n%s\n", utf8_encode(word).c_str(),
-                  definition_text(game, utf8_encode(word)).c_str());
+      std::string word = upper_word(arg);
+      std::printf("%s\n%s\n", word.c_str(), definition_text(game, word).c_str());
     }
   });
 }

@@ -1,6 +1,7 @@
 // The maintainer's lookup command answers as word confirmation would.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 namespace {
 std::string run(const std::string& args, int* code) {
   std::string out;
-  FILE* p = popen((std::string(GLYPHFALL_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  // A run that hangs is stopped, and fails the test, instead of holding it.
+  FILE* p = popen(
+      ("timeout 60 " + std::string(GLYPHFALL_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
   char buf[256];
   while (p && fgets(buf, sizeof buf, p)) out += buf;
   int status = p ? pclose(p) : -1;
@@ -22,12 +25,29 @@ std::string run(const std::string& args, int* code) {
 
 TEST(LookupCommand, PrintsOneAnswerPerWord) {
   int code = 0;
-  EXPECT_EQ(run("--lookup HOUSE house XQZT A", &code), "HOUSE 1\nhouse 0\nXQZT 0\nA 1\n");
+  // Either case, as --best-word and --define take it; Norwegian letters too.
+  EXPECT_EQ(run("--lookup HOUSE house HoUsE XQZT A", &code),
+            "HOUSE 1\nhouse 1\nHoUsE 1\nXQZT 0\nA 1\n");
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(run("--lookup --lang no-NB ØL QUEEN", &code), "ØL 1\nQUEEN 0\n");
+  EXPECT_EQ(run("--lookup --lang no-NB ØL øl Øl QUEEN", &code), "ØL 1\nøl 1\nØl 1\nQUEEN 0\n");
   EXPECT_EQ(code, 0);
   run("--lookup --lang xx-XX A", &code);  // an unknown language is refused
   EXPECT_EQ(code, 2);
+}
+
+// A FIFO in the Norwegian archive's place is refused as the game's own read
+// refuses it: the answer comes at once, in English, instead of waiting for
+// a writer that never comes.
+TEST(LookupCommand, AFifoAsTheArchiveIsNotWaitedOn) {
+  std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                    "/glyphfall-lookup-fifo-" + std::to_string(getpid());
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo((dir + "/words-no-NB.zip").c_str(), 0600), 0);
+  int code = 0;
+  EXPECT_EQ(run("--lookup --lang no-NB HOUSE --data-dir " + dir, &code), "HOUSE 1\n");
+  EXPECT_EQ(code, 0);
+  std::remove((dir + "/words-no-NB.zip").c_str());
+  rmdir(dir.c_str());
 }
 
 // --best-word and --define answer as the review would; what is not a letter

@@ -92,6 +92,18 @@ TEST_F(CommandLineTest, AFolderAsTheScriptIsRefused) {
   EXPECT_NE(r.err.find("cannot read script " + dir), std::string::npos) << r.err;
 }
 
+// An endless source as the script stops at the size cap with a clear
+// message, well within a memory limit, instead of reading until the memory
+// runs out.
+TEST_F(CommandLineTest, AScriptBeyondTheSizeCapIsRefused) {
+  std::string cmd = "ulimit -v 1000000; " + std::string(GLYPHFALL_BINARY) +
+                    " --headless --frames 5 --script /dev/zero 2>" + file("stderr");
+  int status = std::system(cmd.c_str());
+  std::string err = read_whole_file(file("stderr")).value_or("");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << err;
+  EXPECT_NE(err.find("script /dev/zero is larger than 64 MB"), std::string::npos) << err;
+}
+
 TEST_F(CommandLineTest, ScreenshotIsAFullSizePngWithContent) {
   Result r = run("--headless --frames 60 --screenshot " + file("out.png"));
   ASSERT_EQ(r.code, 0) << r.err;

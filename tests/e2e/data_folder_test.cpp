@@ -190,6 +190,28 @@ TEST(DataFolderE2E, ASecondRunOnAFolderInUseLeavesAtOnce) {
   }
 }
 
+// What a killed write left behind (a download's words-no-NB.zip.tmp, a
+// save's save.dat.tmp, a link planted under such a name) goes when the next
+// run takes the folder; the player's other files, and a temporary's target
+// outside, stay.
+TEST(DataFolderE2E, StaleTemporariesAreRemovedAtStartUp) {
+  TempDir dir, out, elsewhere;
+  prepare_folder(dir.path(), 0);
+  for (const char* name : {"words-no-NB.zip.tmp", "save.dat.tmp", "window.ini.tmp"})
+    ASSERT_TRUE(FileArea(dir.path()).write(name, "cut short", nullptr));
+  ASSERT_TRUE(FileArea(elsewhere.path()).write("target", "a stranger's file", nullptr));
+  fs::create_symlink(elsewhere.file("target"), dir.file("save.key.tmp"));
+  ASSERT_TRUE(FileArea(dir.path()).write("notes.tmp.txt", "mine", nullptr));
+  fs::create_directory(dir.file("folder.tmp"));
+  ASSERT_EQ(run_game(dir.path(), out), 0) << text_of(out.file("err"));
+  for (const char* name : {"words-no-NB.zip.tmp", "save.dat.tmp", "window.ini.tmp", "save.key.tmp"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file(name)))) << name;
+  EXPECT_EQ(text_of(elsewhere.file("target")), "a stranger's file");
+  EXPECT_EQ(text_of(dir.file("notes.tmp.txt")), "mine");
+  EXPECT_TRUE(fs::is_directory(dir.file("folder.tmp")));
+  EXPECT_EQ(dumped(out, "dictionary_size"), std::to_string(english_words));
+}
+
 // Runs `body` in a child process with a user and mount namespace of its own,
 // where it may mount, and its standard error in `err`. The child's findings
 // (one line each, empty when all held) come back as the result.

@@ -170,6 +170,29 @@ TEST(SaveFile, AnEarlierKeptFileIsNeverOverwritten) {
   EXPECT_EQ(read_file(dir.file(base + "-3")), "third");
 }
 
+// However many were kept before, the next unreadable save gets a name of its
+// own: the names never run out and none is written over.
+TEST(SaveFile, TheThousandAndFirstKeptSaveGetsANameOfItsOwn) {
+  TempDir dir;
+  save_cash(dir.path(), 500);
+  FileArea area(dir.path());
+  const std::string base = "save.dat.unreadable-20260101-120000";
+  for (int n = 1; n <= 1000; ++n)
+    ASSERT_TRUE(area.write(n == 1 ? base : base + "-" + std::to_string(n),
+                           "kept " + std::to_string(n), nullptr));
+  ASSERT_TRUE(area.write("save.dat", "the 1001st", nullptr));
+  CaptureStderr();
+  {
+    Kit kit(KitOptions{.data_dir = dir.path()});
+    kit.step();
+  }
+  std::string log = GetCapturedStderr();
+  EXPECT_EQ(read_file(dir.file(base + "-1001")), "the 1001st") << log;
+  for (int n = 1; n <= 1000; ++n)
+    ASSERT_EQ(read_file(dir.file(n == 1 ? base : base + "-" + std::to_string(n))),
+              "kept " + std::to_string(n));
+}
+
 TEST(SaveFile, ADamagedKeyFileIsKeptAsideToo) {
   TempDir dir;
   save_cash(dir.path(), 500);

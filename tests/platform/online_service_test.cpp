@@ -266,6 +266,29 @@ TEST(ServiceRequest, RedirectsStayOnTheirOriginAndBodiesHaveACap) {
   EXPECT_EQ(log.find(password), std::string::npos) << log;
 }
 
+// A 3xx answer is logged as the status it is: only one that names another
+// address is a redirect.
+TEST(ServiceRequest, AThreeHundredAnswerIsLoggedAsItsStatus) {
+  struct Case {
+    int status;
+    const char* location;
+    const char* logged;
+  };
+  for (const Case& c : {Case{304, nullptr, "status 304, not modified"},
+                        Case{300, nullptr, "status 300, a redirect that names no address"},
+                        Case{302, "http://127.0.0.1:9/x", "status 302, sent to another address"}}) {
+    LocalWebHost host("/copy", [&](httplib::Response& res) {
+      res.status = c.status;
+      if (c.location) res.set_header("Location", c.location);
+    });
+    testing::internal::CaptureStderr();
+    WebAnswer a = ask(host.address() + "/copy");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a.failure, download_failure_redirected) << c.status;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+  }
+}
+
 // An ETag with a control character counts as none: the upload after it
 // names no version (If-None-Match) and never carries the server's bytes
 // into a header line of its own.

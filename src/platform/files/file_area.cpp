@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -128,6 +129,21 @@ bool FileArea::rename(const std::string& from, const std::string& to) const {
   return true;
 }
 
+bool FileArea::rename_unless_taken(const std::string& from, const std::string& to) const {
+  std::string a = path(from), b = path(to);
+  if (a.empty() || b.empty()) {
+    errno = EINVAL;
+    return false;
+  }
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: a hard link cannot replace
+  // either, and the old name then goes.
+  if (::link(a.c_str(), b.c_str()) != 0) return false;
+  ::unlink(a.c_str());
+  return true;
+}
+
 std::optional<std::string> FileArea::read(const std::string& name, std::string* error) const {
   return read_checked(name, nullptr, error);
 }
@@ -239,6 +255,21 @@ bool FileArea::write(const std::string& name, const std::string& data, std::stri
   return true;
 }
 
+void FileArea::remove_stale_temporaries() const {
+  if (root_.empty()) return;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp") || name.size() == 4) continue;
+    std::error_code kind;
+    auto status = entry.symlink_status(kind);
+    if (kind || !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)))
+      continue;
+    // unlink never follows a link: only the entry itself goes.
+    ::unlink(entry.path().c_str());
+  }
+}
+
 void FileArea::warn_once(const std::string& text) const {
   if (warned_->insert(text).second) std::fprintf(stderr, "glyphfall: %s\n", text.c_str());
 }
@@ -252,6 +283,24 @@ std::optional<std::string> read_whole_file(const std::string& path) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::optional<std::string> read_whole_file(const std::string& path, size_t limit, bool* too_large) {
+  *too_large = false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string out;
+  char buf[1 << 16];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    out.append(buf, static_cast<size_t>(in.gcount()));
+    if (out.size() > limit) {
+      *too_large = true;
+      return std::nullopt;
+    }
+  }
+  return out;
 }
 
 std::optional<std::string> read_regular_file(const std::string& path) {

@@ -33,6 +33,9 @@ class FileArea {
   bool exists(const std::string& name) const;
   bool remove(const std::string& name) const;
   bool rename(const std::string& from, const std::string& to) const;
+  // The same, but never over an entry already at `to` (false with errno
+  // EEXIST then), not even one that appears while the name is checked.
+  bool rename_unless_taken(const std::string& from, const std::string& to) const;
   // The game's own files are regular files: a symbolic link, a FIFO or a
   // device in a file's place is refused (with the reason), never followed or
   // waited on.
@@ -52,6 +55,10 @@ class FileArea {
   bool write_atomic(const std::string& name, const std::string& data, std::string* error,
                     unsigned mode = 0600) const;
 
+  // Removes what atomic writes cut short by a kill left behind: every
+  // "NAME.tmp" file (or link) at the top of the folder.
+  void remove_stale_temporaries() const;
+
   // Prints a warning about the area's files on standard error, once per run
   // on this area however often the cause is met (copies share the record).
   void warn_once(const std::string& text) const;
@@ -68,6 +75,9 @@ class FileArea {
 // Plain file helpers for paths outside the file area (shipped assets).
 // The whole file; nullopt when it is missing, unreadable or a folder.
 std::optional<std::string> read_whole_file(const std::string& path);
+// The same, but no more than `limit` bytes: a longer file (or an endless
+// device) gives nullopt with *too_large set.
+std::optional<std::string> read_whole_file(const std::string& path, size_t limit, bool* too_large);
 // The whole of a regular file; links are followed (an asset may be one) but a
 // FIFO or device is refused rather than waited on.
 std::optional<std::string> read_regular_file(const std::string& path);

@@ -176,11 +176,14 @@ bool write_secure_map(const FileArea& area, const std::string& name, const KeyVa
 
 std::optional<std::string> keep_file_aside(const FileArea& area, const std::string& name,
                                            const std::string& stem, std::string* error) {
-  for (int n = 1; n <= 1000; ++n) {
+  // The counter has no end: however many files were kept before, the next
+  // one gets a name of its own, and none is ever renamed over.
+  for (unsigned long long n = 1; n != 0; ++n) {
     std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
     if (!FileArea::safe_name(candidate)) break;
     if (name_taken(area, candidate)) continue;
-    if (area.rename(name, candidate)) return candidate;
+    if (area.rename_unless_taken(name, candidate)) return candidate;
+    if (errno == EEXIST) continue;  // taken in between
     if (error) *error = "cannot rename " + name + " to " + candidate + ": " + std::strerror(errno);
     return std::nullopt;
   }

@@ -151,6 +151,17 @@ bool follow_redirect(CURLM* multi, Transfer& t) {
   return curl_multi_add_handle(multi, t.easy) == CURLM_OK;
 }
 
+// Why a 3xx answer was not used, as its status says: only one that names
+// another address was a redirect (not followed: service requests stay where
+// they were sent).
+const char* redirect_reason(const Transfer& t, long status) {
+  char* next = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
+  if (status == 304) return "not modified, so no copy came with it";
+  if (next) return "sent to another address";
+  return "a redirect that names no address";
+}
+
 // Hands a service request's answer to its caller: any status is an answer;
 // no answer, a cut-off body or a refused redirect is a failure.
 void finish_service(Runtime& rt, Transfer& t, CURLcode result, long status) {
@@ -164,7 +175,7 @@ void finish_service(Runtime& rt, Transfer& t, CURLcode result, long status) {
     a.failure = redirected    ? download_failure_redirected
                 : t.too_large ? download_failure_too_large
                               : failure_cause(t, result, status == 200 ? 200 : 0);
-    const char* why = redirected   ? "sent to another address"
+    const char* why = redirected   ? redirect_reason(t, status)
                       : t.error[0] ? t.error
                                    : curl_easy_strerror(result);
     std::fprintf(stderr, "glyphfall: %s %s failed: status %ld, %s\n", t.service.method.c_str(),
