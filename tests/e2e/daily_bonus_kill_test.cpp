@@ -108,7 +108,8 @@ std::vector<Call> calls_after_answer(const std::string& log) {
     int nth = ++seen[names[i]];
     if (i <= answer) continue;
     const std::string& n = names[i];
-    if (n == "poll" || n == "clock_nanosleep" || n == "exit_group" || n == "exit") continue;
+    if (n == "poll" || n == "futex" || n == "clock_nanosleep" || n == "exit_group" || n == "exit")
+      continue;
     out.push_back({n, nth});
   }
   return out;
