@@ -35,16 +35,16 @@ TEST(LookupCommand, PrintsOneAnswerPerWord) {
   EXPECT_EQ(code, 2);
 }
 
-// A FIFO in the Norwegian archive's place is refused as the game's own read
-// refuses it: the answer comes at once, in English, instead of waiting for
-// a writer that never comes.
+// A FIFO in the Norwegian archive's place in the data folder is refused as
+// the game's own read refuses it: the answer comes at once, from the
+// installed archive, instead of waiting for a writer that never comes.
 TEST(LookupCommand, AFifoAsTheArchiveIsNotWaitedOn) {
   std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                     "/glyphfall-lookup-fifo-" + std::to_string(getpid());
   ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
   ASSERT_EQ(mkfifo((dir + "/words-no-NB.zip").c_str(), 0600), 0);
   int code = 0;
-  EXPECT_EQ(run("--lookup --lang no-NB HOUSE --data-dir " + dir, &code), "HOUSE 1\n");
+  EXPECT_EQ(run("--lookup --lang no-NB HUS --data-dir " + dir, &code), "HUS 1\n");
   EXPECT_EQ(code, 0);
   std::remove((dir + "/words-no-NB.zip").c_str());
   rmdir(dir.c_str());
