@@ -113,8 +113,9 @@ void obj_button_collect_all::on_draw(Canvas& canvas) {
   canvas.set_text(g.font_orator_45, colors::white, a);
   canvas.draw_text(x, y + 4, g.TXT_COLLECT_ALL);
   canvas.alpha = 1;
-  // An empty grid says why it is empty and where boxes come from.
-  if (g.rewards_list.empty()) {
+  // An empty grid says why it is empty and where boxes come from; not while
+  // a box's panel is open, which it would show through.
+  if (g.rewards_list.empty() && g.textbox == 0) {
     canvas.set_text(g.font_arial_30, Color{64, 64, 64});
     canvas.draw_text_ext(540, 885, g.TXT_REWARDS_EMPTY, -1, 640);
   }

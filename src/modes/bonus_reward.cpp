@@ -53,7 +53,8 @@ void obj_all_or_nothing_reward::on_draw(Canvas& canvas) {
     canvas.draw_sprite_ext("spr_button_120x120", colour, px, y - 30, 0.5, 0.5, 0, colors::white, 1);
     canvas.draw_sprite_ext("spr_prize_90x90", 0, px, y - 30, 0.5, 0.5, 0, colors::white, 1);
     canvas.set_text(g.font_arial_30, colors::white);
-    canvas.draw_text(px, y + 5, "+ " + std::to_string(prizes[colour]));
+    // Under its box, clear of it.
+    canvas.draw_text(px, y + 25, "+ " + std::to_string(prizes[colour]));
     px += 150;
   }
 }

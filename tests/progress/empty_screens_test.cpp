@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "core/textbox.h"
 #include "economy/rewards.h"
+#include "economy/rewards_screen.h"
 #include "kit/kit.h"
 #include "progress/achievements.h"
 
@@ -21,8 +23,18 @@ bool shows(Kit& kit, const std::string& text) {
 TEST(EmptyScreens, SayWhyTheyAreEmptyUntilTheyAreNot) {
   Kit rewards(KitOptions{.first_scene = "room_rewards", .tutorials_seen = true});
   EXPECT_TRUE(shows(rewards, rewards.game().TXT_REWARDS_EMPTY));
-  add_reward(rewards.game(), reward_type_mystery_box, 0);
+  add_reward(rewards.game(), reward_type_daily_bonus, 0);
   EXPECT_FALSE(shows(rewards, rewards.game().TXT_REWARDS_EMPTY));
+  // Opening the last box empties the grid, but its message waits until the
+  // box's panel closes: behind the see-through panel it would show through.
+  auto* tile = rewards.find<obj_reward_tile>();
+  ASSERT_NE(tile, nullptr);
+  rewards.tap(tile->x, tile->y);
+  ASSERT_NE(rewards.find<obj_reward_splash>(), nullptr);
+  ASSERT_TRUE(rewards.game().rewards_list.empty());
+  EXPECT_FALSE(shows(rewards, rewards.game().TXT_REWARDS_EMPTY));
+  textbox_close(rewards.game());
+  EXPECT_TRUE(shows(rewards, rewards.game().TXT_REWARDS_EMPTY));
 
   Kit stats(KitOptions{.first_scene = "room_statistics", .tutorials_seen = true});
   EXPECT_TRUE(shows(stats, stats.game().TXT_STATISTICS_EMPTY));
