@@ -1,5 +1,7 @@
 #include "core/advertising.h"
 
+#include <cstdlib>
+
 #include "core/scene_names.h"
 #include "core/buy_noads.h"
 #include "core/game.h"
@@ -78,7 +80,8 @@ void leave_advert_scene(global_controller& c) {
   if (c.advert_left || g.rt.scene() != room::advertisement) return;
   c.advert_left = true;
   c.alarm[global_controller::timer_advert] = -1;
-  if (g.ads == "ads") g.rt.create<object_buy_noads>(0, 0);  // it places itself
+  if (g.ads == "ads" && store_link_named())
+    g.rt.create<object_buy_noads>(0, 0);  // it places itself
   if (g.level_type != LevelType::free_mode) {
     start_date_check(g);
     g.rt.goto_scene(room::select);
@@ -125,6 +128,16 @@ void start_date_check(Game& game) {
   if (game.flow.date_check) game.flow.date_check(game);
 }
 
+std::string store_host() {
+  // Set, even to nothing, the environment wins: an empty one names no host.
+  const char* env = std::getenv("GLYPHFALL_STORE_HOST");
+  std::string host = env ? env : GLYPHFALL_STORE_HOST;
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host;
+}
+
+bool store_link_named() { return !store_host().empty(); }
+
 std::string ad_free_store_link() {
-  return std::string(GLYPHFALL_STORE_HOST) + "/store/apps/details?id=" + GLYPHFALL_FULL_PACKAGE;
+  return store_host() + "/store/apps/details?id=" + GLYPHFALL_FULL_PACKAGE;
 }

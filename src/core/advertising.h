@@ -43,5 +43,11 @@ void banner_follows_language(Game& game);
 void reshow_banner(global_controller& controller);
 // The daily date check after a level: runs the flow's date_check.
 void start_date_check(Game& game);
+// The store's host: GLYPHFALL_STORE_HOST in the environment when set
+// (empty: none), else the build setting, none by default.
+std::string store_host();
 // The store page of the ad-free edition.
 std::string ad_free_store_link();
+// Whether the build names a store host; without one no store link is shown
+// (the no-ads offer and the information panel's link).
+bool store_link_named();

@@ -3,6 +3,7 @@
 #include "core/advertising.h"
 #include "core/sound.h"
 #include "core/textbox.h"
+#include "menus/credits_panels.h"
 
 namespace {
 constexpr Color link_blue{68, 175, 255};
@@ -24,6 +25,7 @@ void close_info_panel(Game& g) {
   destroy_all<obj_privacy_policy>(g.rt);
   destroy_all<obj_credits>(g.rt);
   destroy_all<obj_info_close>(g.rt);
+  close_info_page(g);
 }
 }  // namespace
 
@@ -39,7 +41,8 @@ void obj_button_info::on_tap(double, double) {
     play_sound(g, "sound_button_menu");
     g.textbox = 1;
     depth = -700;  // above the panel while it is open
-    if (g.ads == "ads") runtime().create<obj_buy_standard_version>(540, info_y + 310);
+    if (g.ads == "ads" && store_link_named())
+      runtime().create<obj_buy_standard_version>(540, info_y + 310);
     runtime().create<obj_info_splash>(540, info_y);
     runtime().create<obj_privacy_policy>(540, info_y + 230);
     runtime().create<obj_credits>(540, info_y - 400);
@@ -80,7 +83,7 @@ void parent_info_link::on_create() {
   mask = {-250, -35, 250, 35};
 }
 
-void parent_info_link::on_tap(double, double) { game().plat.open_link(address()); }
+void parent_info_link::on_tap(double, double) { follow(); }
 
 void parent_info_link::on_draw(Canvas& canvas) {
   canvas.set_text(game().font_arial_30, link_blue);
@@ -95,20 +98,16 @@ void obj_credits::on_create() {
   parent_info_link::on_create();
   button_title = game().TXT_CREDITS;
 }
-std::string obj_credits::address() const {
-  return std::string(GLYPHFALL_MAKER_HOST) + "/staff-credits";
-}
+void obj_credits::follow() { open_credits_page(game()); }
 
 void obj_privacy_policy::on_create() {
   parent_info_link::on_create();
   button_title = game().TXT_PRIVACY_POLICY;
 }
-std::string obj_privacy_policy::address() const {
-  return std::string(GLYPHFALL_MAKER_HOST) + "/game-privacy-policy";
-}
+void obj_privacy_policy::follow() { open_privacy_page(game()); }
 
 void obj_buy_standard_version::on_create() {
   parent_info_link::on_create();
   button_title = game().TXT_BUY_STANDARD_VERSION;
 }
-std::string obj_buy_standard_version::address() const { return ad_free_store_link(); }
+void obj_buy_standard_version::follow() { game().plat.open_link(ad_free_store_link()); }

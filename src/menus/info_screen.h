@@ -1,8 +1,9 @@
 #pragma once
 // The information panel of the settings screen: the disclaimer (and, in the
 // ad-supported edition, a note on advertising) with links to the credits,
-// the privacy policy and the ad-free edition's store page, the game's
-// version and a close button.
+// the privacy policy (both pages in the game) and, where the build names a
+// store, the ad-free edition's store page; the game's version and a close
+// button.
 
 #include <string>
 
@@ -32,7 +33,7 @@ class obj_info_splash : public GameObject {
   void on_draw(Canvas& canvas) override;
 };
 
-// A link: its caption underlined in light blue; a tap opens its address.
+// A link: its caption underlined in light blue; a tap follows it.
 class parent_info_link : public GameObject {
   GF_KIND(parent_info_link, GameObject)
   std::string button_title;
@@ -41,23 +42,27 @@ class parent_info_link : public GameObject {
   bool focusable() const override { return true; }
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
-  virtual std::string address() const = 0;
+  virtual void follow() = 0;
 };
 
+// Opens the credits page in the game.
 class obj_credits : public parent_info_link {
   GF_KIND(obj_credits, parent_info_link)
   void on_create() override;
-  std::string address() const override;
+  void follow() override;
 };
 
+// Opens the page on what the game keeps and sends, in the game.
 class obj_privacy_policy : public parent_info_link {
   GF_KIND(obj_privacy_policy, parent_info_link)
   void on_create() override;
-  std::string address() const override;
+  void follow() override;
 };
 
+// Opens the ad-free edition's store page in the browser; only a build that
+// names a store host has it.
 class obj_buy_standard_version : public parent_info_link {
   GF_KIND(obj_buy_standard_version, parent_info_link)
   void on_create() override;
-  std::string address() const override;
+  void follow() override;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,16 @@
 #include "kit/save_fixture.h"
 
 namespace {
+
+// The offer links to a store: these tests name one for the run (the
+// default build names none, and then makes no offer).
+class StoreHost {
+ public:
+  explicit StoreHost(const char* host = "http://127.0.0.1:9") {
+    setenv("GLYPHFALL_STORE_HOST", host, 1);
+  }
+  ~StoreHost() { unsetenv("GLYPHFALL_STORE_HOST"); }
+};
 
 KitOptions ads_level(const std::string& edition = "ads", const std::string& assets = "") {
   return KitOptions{.first_scene = "room_level",
@@ -57,6 +68,7 @@ void finish_level_into_advert(Kit& kit, int level_type) {
 }
 
 TEST(AdvertScene, TheAdvertShowsTwoSecondsThenTheOfferSlidesInOverLevelSelect) {
+  StoreHost store;
   std::vector<std::string> trace;  // outlives the game that writes it
   Kit kit(ads_level());
   kit.game().call_trace = &trace;
@@ -96,6 +108,7 @@ TEST(AdvertScene, TheAdvertShowsTwoSecondsThenTheOfferSlidesInOverLevelSelect) {
 }
 
 TEST(AdvertScene, TheOfferDrawsItselfAndATapOpensTheAdFreeEditionsStorePage) {
+  StoreHost store;
   Kit kit(ads_level());
   finish_level_into_advert(kit, 0);
   kit.step(60 + 60);
@@ -117,7 +130,7 @@ TEST(AdvertScene, TheOfferDrawsItselfAndATapOpensTheAdFreeEditionsStorePage) {
   kit.tap(700, 170);
   EXPECT_EQ(kit.game().plat.opened_links, std::vector<std::string>{ad_free_store_link()});
   EXPECT_EQ(ad_free_store_link(),
-            std::string(GLYPHFALL_STORE_HOST) + "/store/apps/details?id=" GLYPHFALL_FULL_PACKAGE);
+            "http://127.0.0.1:9/store/apps/details?id=" GLYPHFALL_FULL_PACKAGE);
 
   // Made for the screen after the advert, it goes with that screen.
   kit.rt().goto_scene("room_mode");
@@ -127,6 +140,7 @@ TEST(AdvertScene, TheOfferDrawsItselfAndATapOpensTheAdFreeEditionsStorePage) {
 
 // However the advert scene ends, it ends once, where the finished level leads.
 TEST(AdvertScene, EachWayOutLeavesOnceToWhereTheLevelLeads) {
+  StoreHost store;
   struct Case {
     const char* what;
     int level_type;
@@ -265,6 +279,17 @@ TEST(AdvertScene, TheAdFreeEditionHasNoAdvertNorOffer) {
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_select");
   kit.step(40);
+  EXPECT_EQ(kit.find<object_buy_noads>(), nullptr);
+  EXPECT_EQ(drawn(kit, "spr_icon_store_90x90"), 0u);
+}
+
+// A build that names no store makes no offer: there is nothing to link to.
+TEST(AdvertScene, WithoutAStoreHostTheAdvertMakesNoOffer) {
+  StoreHost none("");
+  Kit kit(ads_level());
+  finish_level_into_advert(kit, 0);
+  kit.step(60 + 40);
+  EXPECT_EQ(kit.rt().scene(), "room_select");
   EXPECT_EQ(kit.find<object_buy_noads>(), nullptr);
   EXPECT_EQ(drawn(kit, "spr_icon_store_90x90"), 0u);
 }

@@ -53,9 +53,9 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   // sign-in screen, the 3 of empty screens and the colour bonus, the 2 of
   // the colour-blind switch, the 2 of the daily bonus's day, the 3 of a
   // language not installed or damaged in the install, the 3 of the refused
-  // word and the end of a level and the 10 of the cloud panel's failures
-  // and kept password.
-  ASSERT_EQ(all.size(), 439u);
+  // word and the end of a level, the 10 of the cloud panel's failures and
+  // kept password, and the 11 of the credits and privacy pages.
+  ASSERT_EQ(all.size(), 450u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());
