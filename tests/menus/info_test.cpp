@@ -149,7 +149,7 @@ TEST(CreditsTable, TheCopyrightFileIsWrittenFromIt) {
       EXPECT_TRUE(listed) << rel;
     }
   // The install's copyright file is this text, as glyphfall_copyright writes
-  // it: build/glyphfall_copyright assets dist/copyright.
+  // it: build/src/glyphfall_copyright assets dist/copyright.
   EXPECT_EQ(read_whole_file(GLYPHFALL_SOURCE_DIR "/dist/copyright").value_or(""), text)
       << "dist/copyright is not the table's: write it again";
   EXPECT_FALSE(write_copyright_text("/nonexistent", &text, &why));
