@@ -21,6 +21,18 @@ struct WordAccepted {
   int bonus_letters = 0;  // letters the word's boosters add for a length mission
 };
 
+// A mystery box booster used in a word: the box goes to the rewards, and
+// its message is shown once.
+struct MysteryBoxFound {
+  int level = 0;
+};
+
+// A key booster used: the locks of its colour opened (counted in
+// locks_unlocked).
+struct KeyUsed {
+  int colour = -1;
+};
+
 class PlayEvents {
  public:
   template <class Event>
@@ -37,5 +49,7 @@ class PlayEvents {
   }
 
  private:
-  std::tuple<std::vector<Listener<WordAccepted>>> listeners_;
+  std::tuple<std::vector<Listener<WordAccepted>>, std::vector<Listener<MysteryBoxFound>>,
+             std::vector<Listener<KeyUsed>>>
+      listeners_;
 };

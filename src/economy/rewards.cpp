@@ -75,6 +75,10 @@ void add_rewards(Game& game, int type, int tier, int count) {
   update_rewards_list(game);
 }
 
+void add_mystery_box(Game& game, const MysteryBoxFound&) {
+  add_reward(game, reward_type_mystery_box, 0);
+}
+
 void update_rewards_list(Game& game) {
   trace_call(game, "update_rewards_list");
   for (size_t i = 0; i < game.rewards_list.size(); ++i)

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/play_events.h"
+
 class Game;
 
 constexpr int reward_type_prize_box = 0;
@@ -13,6 +15,8 @@ constexpr int max_rewards = 1000;
 // Creates a reward record of that type and tier at the end of rewards_list,
 // then renumbers and saves.
 void add_reward(Game& game, int type, int tier);
+// A mystery box found in play, as a listener: added (and saved) as a reward.
+void add_mystery_box(Game& game, const MysteryBoxFound& found);
 // The same for `count` records at once, with one save for all of them; boxes
 // beyond max_rewards are not added.
 void add_rewards(Game& game, int type, int tier, int count);

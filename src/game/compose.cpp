@@ -6,6 +6,7 @@
 #include "game/scenes.h"
 #include "game/start_up.h"
 #include "economy/date_check.h"
+#include "economy/rewards.h"
 #include "levels/mission.h"
 #include "localisation/dictionary_download.h"
 #include "modes/tickets.h"
@@ -13,6 +14,7 @@
 #include "persistence/online_panel.h"
 #include "persistence/save.h"
 #include "progress/achievements.h"
+#include "tutorials/tutorial_schedule.h"
 #include "ui/particles.h"
 
 namespace {
@@ -49,6 +51,10 @@ void compose_game(Game& g) {
   // (which read the statistics accept_word has counted).
   events.listen<WordAccepted>(count_word_missions);
   events.listen<WordAccepted>(check_word_achievements);
+  // A mystery box is kept (and saved) before its message shows.
+  events.listen<MysteryBoxFound>(add_mystery_box);
+  events.listen<MysteryBoxFound>(explain_mystery_box);
+  events.listen<KeyUsed>(check_key_achievements);
 
   wire_answers(g);
 }

@@ -4,19 +4,14 @@
 #include <vector>
 
 #include "core/game.h"
-#include "economy/rewards.h"
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "obstacles/glass.h"
 #include "obstacles/snakes.h"
-#include "progress/achievements.h"
-#include "tutorials/tutorial_schedule.h"
 #include "wordplay/tile.h"
 #include "wordplay/word.h"
 
 namespace {
-
-constexpr int mystery_box_reward = 1;
 
 // The target letters of the letter missions still open.
 std::vector<std::string> missing_letters(Game& g, const ctrl_level& ctrl) {
@@ -31,7 +26,7 @@ void use_key(Game& g, obj_booster& key) {
   if (open_locks(g, key.letter_color) > 0) key.used = 1;
   g.rt.destroy(&key);
   ++g.locks_unlocked;
-  update_achievements_other(g);
+  g.flow.events.announce(g, KeyUsed{key.letter_color});
 }
 
 // The tile becomes a letter in place; it loses its selection with the other
@@ -74,9 +69,8 @@ int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl) {
       use_key(g, booster);
       break;
     case booster_mystery_box:
-      add_reward(g, mystery_box_reward, 0);
       g.rt.destroy(&booster);
-      check_tutorial(g, trigger_mystery_box, g.current_level);
+      g.flow.events.announce(g, MysteryBoxFound{g.current_level});
       break;
     case booster_letter:
       become_letter(g, booster, ctrl);

@@ -192,6 +192,7 @@ void update_achievements_word(Game& game) {
   update_achievements(game, {"WORDS", "10LETTER", "COLORBONUS"});
 }
 void check_word_achievements(Game& game, const WordAccepted&) { update_achievements_word(game); }
+void check_key_achievements(Game& game, const KeyUsed&) { update_achievements_other(game); }
 void update_achievements_other(Game& game) {
   trace_call(game, "update_achievements_other");
   update_achievements(game, {"LOCKSMITH", "BINGO"});

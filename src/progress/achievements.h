@@ -17,6 +17,8 @@ void update_achievements_stats(Game& game);
 void update_achievements_word(Game& game);
 // update_achievements_word as a listener of accepted words.
 void check_word_achievements(Game& game, const WordAccepted& word);
+// update_achievements_other as a listener of opened locks.
+void check_key_achievements(Game& game, const KeyUsed& key);
 void update_achievements_other(Game& game);
 void update_achievements_level(Game& game);
 

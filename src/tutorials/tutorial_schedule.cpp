@@ -134,3 +134,7 @@ void trigger_tutorial(Game& g, int number) {
   g.textbox = 1;
   make_tutorial_scene(g, number, 540, 810);
 }
+
+void explain_mystery_box(Game& game, const MysteryBoxFound& found) {
+  check_tutorial(game, trigger_mystery_box, found.level);
+}

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/play_events.h"
+
 class Game;
 
 // The tutorials by number (the seen flags g.tutorial[n]).
@@ -41,6 +43,8 @@ constexpr int screen_collection = 10;
 // even if an open dialog kept it from opening: the caller then leaves out
 // what it would have shown instead, and the tutorial comes next time.
 bool check_tutorial(Game& game, int trigger_kind, int index);
+// A mystery box found in play, as a listener: its message, the first time.
+void explain_mystery_box(Game& game, const MysteryBoxFound& found);
 // The tutorials the start of a level asks for, in increasing number.
 std::vector<int> get_tutorial_level(int level);
 // Marks a level's tutorials as unseen, so the help button shows them again

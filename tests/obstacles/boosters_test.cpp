@@ -13,6 +13,7 @@
 #include "economy/reward.h"
 #include "kit/level_fixture.h"
 #include "levels/mission.h"
+#include "progress/achievement.h"
 #include "wordplay/word_display.h"
 
 namespace {
@@ -259,6 +260,12 @@ TEST(BoosterActivation, AKeyCountsOneUnlockWhateverItOpens) {
   spell(p.kit, first(3), "CAT", {2});
   press_confirm(p.kit);
   EXPECT_EQ(p.g().locks_unlocked, unlocked + 1);
+  // The locksmith's achievement hears of it.
+  for (auto* a : p.kit.rt().all<obj_achievement>()) {
+    if (a->identifier == "LOCKSMITH") {
+      EXPECT_EQ(a->count, unlocked + 1);
+    }
+  }
 }
 
 TEST(KeyPool, AKeyThatLeavesUnusedGoesBackToThePool) {
