@@ -47,7 +47,8 @@ class PageServer:
                     self.send_error(404)
                     return
                 if DLC in self.path and server.dlc == "drop":
-                    body = open(os.path.join(folder, self.path.lstrip("/").split("?")[0]), "rb").read()
+                    with open(os.path.join(folder, self.path.lstrip("/").split("?")[0]), "rb") as f:
+                        body = f.read()
                     self.send_response(200)
                     self.send_header("Content-Type", "application/zip")
                     self.send_header("Content-Length", str(len(body)))

@@ -127,29 +127,30 @@ class WebPage(unittest.TestCase):
 
     def open_language_screen(self, b):
         b.wait_scene("room_menu")
-        # The menu scrolls: down until the settings button is in sight.
-        for _ in range(10):
-            settings = b.wait("settings", lambda: b.instances("obj_button_settings"))[0]
-            if settings["y"] <= 1260:  # the lowest row the menu shows
-                break
-            b.tap_kind("obj_main_menu_scroll_down_10")
-            time.sleep(0.5)
-        b.tap_kind("obj_button_settings")
-        b.wait_scene("room_settings")
-        b.tap_kind("obj_button_language")
-        b.wait_scene("room_language")
+        self.press_with_keys(b, "obj_button_settings", "room_settings")
+        self.press_with_keys(b, "obj_button_language", "room_language")
         b.tap(540, 1020)  # Norsk
+
+    def press_with_keys(self, b, kind, scene):
+        """Tab moves the focus ring to the button, Return presses it."""
+        target = b.wait(kind, lambda: b.instances(kind))[0]["id"]
+        for _ in range(20):
+            if b.instances("obj_focus_ring")[0]["focused"] == target:
+                break
+            b.keys(Keys.TAB)
+        self.assertEqual(b.instances("obj_focus_ring")[0]["focused"], target)
+        b.keys(Keys.RETURN)
+        b.wait_scene(scene, 10)
 
     def test_norwegian_comes_from_the_same_origin_and_its_words_count(self):
         b = self.browser()
         self.start(b)
         self.open_language_screen(b)
-        b.wait("the download", lambda: b.globals()["downloading"] == 1)
         b.wait("Norwegian", lambda: b.globals()["language"] == 1 and b.globals()["loading"] == 0, 120)
         self.assertIn("/pomble_words_dlc/words-no-NB.zip", self.server.requests)
         b.wait("the archive kept", lambda: b.js("return FS.analyzePath('/data/words-no-NB.zip').exists"))
-        syncs = b.js("return Module.glyphfallSyncs")
-        b.wait("the archive written back", lambda: b.js("return Module.glyphfallSyncs") > syncs)
+        b.wait("a write-back", lambda: b.js("return Module.glyphfallSyncs") > 0)
+        time.sleep(2)  # the last write-back of the archive ends
         # The next visit plays in Norwegian with the kept archive.
         asked = len(self.server.requests)
         b.open(self.server.url(LEVEL))

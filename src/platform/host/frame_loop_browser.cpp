@@ -4,6 +4,14 @@
 
 #include "platform/host/frame_loop.h"
 
+// How long each frame's work took, for the page to read
+// (bench/web_budgets.py): the last few hundred, in milliseconds.
+EM_JS(void, glyphfall_frame_took, (double ms), {
+  var times = Module.glyphfallFrameMs || (Module.glyphfallFrameMs = []);
+  times.push(ms);
+  if (times.length > 600) times.shift();
+});
+
 namespace {
 
 // The browser calls the page's animation frame at the display's rate; the
@@ -18,9 +26,12 @@ WebLoop* running_loop = nullptr;
 
 void animation_frame() {
   WebLoop& loop = *running_loop;
-  const auto now = static_cast<uint64_t>(emscripten_get_now());
+  const double began = emscripten_get_now();
+  const auto now = static_cast<uint64_t>(began);
   if (now < loop.pacer.due_ms()) return;
-  if (!loop.frame()) {
+  const bool more = loop.frame();
+  glyphfall_frame_took(emscripten_get_now() - began);
+  if (!more) {
     emscripten_cancel_main_loop();
     std::unique_ptr<WebLoop> ended(running_loop);
     running_loop = nullptr;
