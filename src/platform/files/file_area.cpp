@@ -135,12 +135,27 @@ bool FileArea::rename_unless_taken(const std::string& from, const std::string& t
     errno = EINVAL;
     return false;
   }
-  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) return true;
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+    data_folder_changed();
+    return true;
+  }
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the no-replace rename: a hard link cannot replace
   // either, and the old name then goes.
   if (::link(a.c_str(), b.c_str()) != 0) return false;
   ::unlink(a.c_str());
+#else
+  // The browser's in-memory folder has neither the no-replace rename nor
+  // hard links; its page has one thread, so nothing can take the name
+  // between the look and the rename.
+  if (::access(b.c_str(), F_OK) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (::rename(a.c_str(), b.c_str()) != 0) return false;
+#endif
+  data_folder_changed();
   return true;
 }
 
