@@ -45,8 +45,9 @@ def wire_bytes():
             total += len(gzip.compress(f.read(), 9))
     debs = sorted(glob.glob(os.path.join(ROOT, "build-release", "glyphfall_*.deb")))
     deb = os.path.getsize(debs[-1]) if debs else None
+    beside = f"desktop .deb: {deb / 1e6:.2f} MB" if deb else "no .deb built here"
     print(f"first-frame bytes (gzip -9 of {', '.join(first)}): {total / 1e6:.2f} MB"
-          f" (budget 6 MB); desktop .deb: {deb / 1e6:.2f} MB" if deb else " ; no .deb built")
+          f" (budget 6 MB); {beside}")
 
 
 MINIMAL = r"""
@@ -149,9 +150,12 @@ def dictionary_figures():
     for build in ("build-release", "build"):
         binary = os.path.join(ROOT, build, "bench", "dictionary_bench")
         if os.path.exists(binary):
-            out = subprocess.run([binary, "--benchmark_filter=BM_OpenEnglish$", "--benchmark_format=json",
-                                  "--benchmark_repetitions=5"], capture_output=True, text=True, check=True)
-            rows = [r for r in json.loads(out.stdout)["benchmarks"] if r.get("aggregate_name") == "median"]
+            with tempfile.NamedTemporaryFile(suffix=".json") as out:
+                subprocess.run([binary, "--benchmark_filter=BM_OpenEnglish/", "--benchmark_repetitions=5",
+                                f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
+                               capture_output=True, check=True, cwd=ROOT)
+                rows = [r for r in json.load(open(out.name))["benchmarks"]
+                        if r.get("aggregate_name") == "median"]
             desk = rows[0]["real_time"]
             break
     print(f"English dictionary open: browser {web:.1f} ms (median of 9), desktop {desk:.1f} ms "
