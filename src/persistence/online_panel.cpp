@@ -183,12 +183,18 @@ void obj_button_online::on_scene_start() {
 
 void obj_button_online::on_step() {}
 
+bool obj_button_online::opens_panel() const {
+  Game& g = game();
+  return !covered(g) && g.textbox == 0 && visible && online_panel(g) == nullptr &&
+         g.plat.device.online;
+}
+
 void obj_button_online::on_tap(double, double) {
   Game& g = game();
   Runtime& rt = runtime();
   bool panel = online_panel(g) != nullptr;
   if (covered(g)) return;
-  if (g.textbox == 0 && visible && !panel && g.plat.device.online) {
+  if (opens_panel()) {
     play_sound(g, "sound_button_menu");
     g.textbox = 1;
     depth = open_button_depth;

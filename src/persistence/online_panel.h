@@ -16,6 +16,11 @@ class obj_button_online : public GameObject {
   void on_step() override;
   void on_tap(double px, double py) override;
   void on_draw(Canvas& canvas) override;
+  // A tap opens the panel where it can now (online, nothing else open).
+  bool focusable() const override { return opens_panel(); }
+
+ private:
+  bool opens_panel() const;
 };
 
 // The panel's states (`info`), as the panel's state line names them.

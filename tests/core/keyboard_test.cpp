@@ -18,6 +18,7 @@
 #include "menus/info_screen.h"
 #include "menus/main_menu_buttons.h"
 #include "menus/menu_buttons.h"
+#include "persistence/online_panel.h"
 #include "powers/power_fixture.h"
 
 namespace {
@@ -274,6 +275,28 @@ TEST(KeyboardPanels, TheInfoPanelIsWalkedByTabShowsTheVersionAndClosesOnEscape) 
   kit.step();
   EXPECT_EQ(kit.find<obj_info_splash>(), nullptr);
   EXPECT_EQ(kit.game().textbox, 0);
+}
+
+TEST(KeyboardPanels, TheOnlinePanelIsOpenedByTabAndReturnWalkedAndClosedOnEscape) {
+  Kit kit(KitOptions{.first_scene = "room_settings"});
+  kit.step(2);
+  tab_to(kit, "obj_button_online");
+  press(kit, InputKey::enter);
+  ASSERT_NE(kit.find<obj_online_splash>(), nullptr);
+  std::vector<std::string> walk = tab_walk(kit);
+  std::set<std::string> reached(walk.begin(), walk.end());
+  for (const char* kind : {"obj_button_login", "obj_button_auto_login"})
+    EXPECT_TRUE(reached.count(kind)) << kind;
+  EXPECT_FALSE(reached.count("obj_button_sound")) << "the screen under the panel is out of reach";
+  kit.key_back();
+  kit.step(2);
+  EXPECT_EQ(kit.find<obj_online_splash>(), nullptr);
+  EXPECT_EQ(kit.game().textbox, 0);
+  EXPECT_EQ(kit.rt().scene(), "room_settings") << "Escape closed the panel, not the screen";
+  // Offline the button opens nothing, so the ring passes it by.
+  kit.game().plat.device.online = false;
+  walk = tab_walk(kit);
+  EXPECT_EQ(std::count(walk.begin(), walk.end(), "obj_button_online"), 0);
 }
 
 TEST(KeyboardPanels, ThePowerMenuIsReachedAndWalkedByTabAndClosesOnEscape) {

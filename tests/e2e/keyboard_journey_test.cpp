@@ -238,7 +238,7 @@ TEST(KeyboardJourney, TabReturnAndEscapeAloneGoThroughALevelTheShopAndSettingsAn
   j.key("escape", 10);
   ASSERT_EQ(scene(j.look()), "room_menu");
 
-  // Settings and its info panel, closed with Escape; back to the menu.
+  // Settings, its info and online panels, closed with Escape; back to the menu.
   j.tab_to("obj_button_settings");
   j.key("return", 10);
   ASSERT_EQ(scene(j.look()), "room_settings");
@@ -249,6 +249,17 @@ TEST(KeyboardJourney, TabReturnAndEscapeAloneGoThroughALevelTheShopAndSettingsAn
   j.key("escape", 6);
   s = j.look();
   EXPECT_FALSE(has(s, "obj_info_splash"));
+  EXPECT_EQ(scene(s), "room_settings");
+  // The online panel: opened by the cloud button, its buttons walked, closed
+  // with Escape.
+  j.tab_to("obj_button_online");
+  j.key("return", 6);
+  EXPECT_TRUE(has(j.look(), "obj_online_splash"));
+  j.tab_to("obj_button_login");
+  j.tab_to("obj_button_auto_login");
+  j.key("escape", 6);
+  s = j.look();
+  EXPECT_FALSE(has(s, "obj_online_splash"));
   EXPECT_EQ(scene(s), "room_settings");
   j.key("escape", 10);
   s = j.look();
