@@ -96,6 +96,11 @@ TEST_F(CommandLineTest, AFolderAsTheScriptIsRefused) {
 // message, well within a memory limit, instead of reading until the memory
 // runs out.
 TEST_F(CommandLineTest, AScriptBeyondTheSizeCapIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer reserves far more address space than any memory limit
+  // that would stop an unbounded read, so the game could not even start.
+  GTEST_SKIP() << "a memory limit and the address sanitizer do not mix";
+#endif
   std::string cmd = "ulimit -v 1000000; " + std::string(GLYPHFALL_BINARY) +
                     " --headless --frames 5 --script /dev/zero 2>" + file("stderr");
   int status = std::system(cmd.c_str());
