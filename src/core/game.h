@@ -89,7 +89,7 @@ class Game : public Globals, public Texts {
   // The last save failed and said so: a full disk or a read-only folder
   // fails every save after it, which is said once, not at each.
   bool save_failing = false;
-  // Open save batches (persistence/save.h), and whether a save waits for
+  // Open save batches (core/save_progress.h), and whether a save waits for
   // the last of them to end.
   int saves_held = 0;
   bool save_held_back = false;

@@ -34,6 +34,8 @@ struct GameFlow {
   std::vector<Step> scene_started;
   std::vector<AsyncResult> async_results;
   std::vector<Step> shut_down;
+  // Keeps the progress (core/save_progress.h).
+  Step save = nullptr;
   // The daily date check, started on the way back to level select.
   Step date_check = nullptr;
 

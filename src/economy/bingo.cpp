@@ -8,7 +8,7 @@
 #include "economy/bingo_lists.h"
 #include "economy/collectible.h"
 #include "economy/collection_screen.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "progress/achievements.h"
 
 namespace {
@@ -146,7 +146,7 @@ void confirm_bingo_word(Game& g) {
   g.bingo_words[lang] += 1;
   update_achievements_other(g);
   recheck_all(g);
-  secure_save(g);
+  save_progress(g);
   textbox_close(g);
 }
 
@@ -165,6 +165,6 @@ void refresh_bingo_word(Game& g) {
   remove_refresh_buttons(g);
   update_bingo_list(g, record->lang);
   g.rt.user_event(record, bingo_recheck_event);
-  secure_save(g);
+  save_progress(g);
   textbox_close(g);
 }

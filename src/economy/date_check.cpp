@@ -7,8 +7,8 @@
 #include "core/global_controller.h"
 #include "platform/net/web_download.h"
 #include "economy/rewards.h"
-#include "persistence/date_string.h"
-#include "persistence/save.h"
+#include "core/date_string.h"
+#include "core/save_progress.h"
 
 namespace {
 // Where the date stands after the start of the marker on the page.
@@ -42,7 +42,7 @@ void count_day(Game& g, const DateTime& today) {
     give_daily_bonus(g, 1);
   }
   g.datetime = today;
-  secure_save(g);
+  save_progress(g);
 }
 
 // Without a time page the device's own date counts, at midnight as the

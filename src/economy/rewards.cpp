@@ -6,7 +6,7 @@
 #include "economy/reward.h"
 #include "economy/rewards_screen.h"
 #include "menus/main_menu_buttons.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "progress/achievement_toast.h"
 
 namespace {
@@ -83,7 +83,7 @@ void update_rewards_list(Game& game) {
   trace_call(game, "update_rewards_list");
   for (size_t i = 0; i < game.rewards_list.size(); ++i)
     if (auto* r = game.rt.find_as<obj_reward>(game.rewards_list[i])) r->pos = static_cast<int>(i);
-  secure_save(game);
+  save_progress(game);
 }
 
 void open_reward(Game& game, int pos) {
@@ -137,5 +137,5 @@ void give_daily_bonus(Game& game, int day) {
   toast->ach_sprite = "spr_menu_icons";
   toast->ach_image = rewards_button_icon;
   toast->count = day;
-  secure_save(game);
+  save_progress(game);
 }

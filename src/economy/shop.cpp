@@ -9,7 +9,7 @@
 #include "core/sound.h"
 #include "economy/rewards.h"
 #include "ui/back_button.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "powers/powers.h"
 #include "tutorials/tutorial_schedule.h"
 #include "ui/scroll.h"
@@ -310,7 +310,7 @@ void obj_shop_buy::on_tap(double, double) {
   int bought = std::exchange(s->buying, 0);
   if (is_power(g, s->type)) {
     add_power(g, s->type, bought);
-    secure_save(g);
+    save_progress(g);
   } else {
     // add_rewards makes the one save, with the cash already taken.
     add_rewards(g, s->type == shop_bingo_box ? reward_type_bingo_box : reward_type_mystery_box, 0,

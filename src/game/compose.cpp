@@ -43,6 +43,7 @@ void compose_game(Game& g) {
   flow.scene_started = {sign_in_when_asked};
   flow.async_results = {dictionary_download_result, date_check_result, online_result};
   flow.date_check = run_date_check;
+  flow.save = secure_save;
   flow.shut_down = {secure_save, release_particles};
 
   // Who hears what happens in play, in the order the rules need.

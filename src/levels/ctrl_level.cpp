@@ -15,7 +15,7 @@
 #include "modes/info_row.h"
 #include "modes/tickets.h"
 #include "obstacles/snakes.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "powers/power_menu.h"
 #include "progress/achievements.h"
 #include "tutorials/tutorial_schedule.h"
@@ -73,7 +73,7 @@ void ctrl_level::on_scene_end() {
   g.created_letters = 0;
   g.plat.audio->stop_all("sound_win");
   g.plat.audio->stop_all("sound_lose");
-  secure_save(g);
+  save_progress(g);
 }
 
 bool ctrl_level::missions_complete() const {

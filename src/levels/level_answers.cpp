@@ -10,7 +10,7 @@
 #include "levels/mission.h"
 #include "levels/trophy.h"
 #include "modes/bonus_reward.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
 #include "levels/level_exits.h"
@@ -225,7 +225,7 @@ void keep_level_result(Game& g) {
   textbox_close(g);
   if (new_best(g, c)) store_best(g, *c);
   mark_level_without_powers(g, AnswerCode::leave_level);
-  secure_save(g);
+  save_progress(g);
 }
 
 void mark_level_without_powers(Game& g, int code) {

@@ -5,7 +5,7 @@
 #include "core/textbox.h"
 #include "levels/ctrl_level.h"
 #include "levels/level_exits.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
 #include "ui/firework.h"
@@ -25,7 +25,7 @@ void obj_trophy::on_create() {
   if (award >= 1) alarm[1] = 1;
   if (g.current_level >= 1 && g.current_level <= 50 && award > g.level_cleared[g.current_level])
     g.level_cleared[g.current_level] = award;
-  secure_save(g);
+  save_progress(g);
   g.text_button = 0;
   g.text_answer = AnswerCode::leave_level;
   if (award == 1) textbox_open(g, g.TXT_CONGRATULATIONS, textbox_ok, g.TXT_TROPHY_BRONZE);

@@ -87,11 +87,3 @@ void secure_save(Game& game) {
   if (game.save_failing) std::fprintf(stderr, "glyphfall: progress saved again\n");
   game.save_failing = false;
 }
-
-SaveBatch::SaveBatch(Game& game) : game_(game) { ++game_.saves_held; }
-
-SaveBatch::~SaveBatch() {
-  if (--game_.saves_held > 0 || !game_.save_held_back) return;
-  game_.save_held_back = false;
-  secure_save(game_);
-}

@@ -9,19 +9,7 @@ constexpr const char* save_file_name = "save.dat";
 // kept aside under a new name, never overwritten, and the game starts from
 // the defaults.
 void secure_load(Game& game);
-// Writes the whole save map to "save.dat", replacing the old file atomically.
+// Writes the whole save map to "save.dat", replacing the old file atomically;
+// while a SaveBatch (core/save_progress.h) is open, when the last one ends.
+// Wired as GameFlow::save: the parts below persistence/ call save_progress.
 void secure_save(Game& game);
-
-// Holds the game's saves while it lives: a change made of steps that each
-// save (a new day's date, streak and bonus box) reaches the disk as one save
-// when the outermost batch ends, so a kill never keeps half of it.
-class SaveBatch {
- public:
-  explicit SaveBatch(Game& game);
-  ~SaveBatch();
-  SaveBatch(const SaveBatch&) = delete;
-  SaveBatch& operator=(const SaveBatch&) = delete;
-
- private:
-  Game& game_;
-};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "persistence/date_string.h"
+#include "core/date_string.h"
 #include "platform/files/key_value_map.h"
 
 class Game;

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/sound.h"
 #include "levels/ctrl_level.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "tutorials/tutorial_pages.h"
 
 namespace {
@@ -37,7 +37,7 @@ void parent_tutorial::on_destroy() {
   Game& g = game();
   g.pause_tutorial = 0;
   if (tutorial >= 0 && tutorial < max_tutorial_kinds) g.tutorial[tutorial] = 1;
-  secure_save(g);
+  save_progress(g);
   for (InstanceId button : {next_button, back_button})
     if (Instance* b = runtime().find(button)) runtime().destroy(b);
   // A level's tutorials follow one another; the mission panel comes last.

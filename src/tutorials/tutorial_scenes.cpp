@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "levels/level_select.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "powers/powers.h"
 #include "tutorials/tutorial_schedule.h"
 
@@ -103,7 +103,7 @@ void obj_tutorial_snakes::on_create() {
   open_as(*this, tutorial_snakes);
   counter = 0;
   game().tutorial[tutorial_snakes] = 1;
-  secure_save(game());
+  save_progress(game());
 }
 void obj_tutorial_snakes::on_step() {
   if (++counter > snake_counter_last) counter = 0;

@@ -5,7 +5,7 @@
 #include "core/answers.h"
 #include "core/game.h"
 #include "core/textbox.h"
-#include "persistence/save.h"
+#include "core/save_progress.h"
 #include "tutorials/tutorial_scenes.h"
 
 namespace {
@@ -93,7 +93,7 @@ void open_message(Game& g, int number) {
     g.text_answer = AnswerCode::first_ticket;
     textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
   }
-  secure_save(g);
+  save_progress(g);
 }
 
 }  // namespace

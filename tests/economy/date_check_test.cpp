@@ -20,7 +20,7 @@
 #include "economy/rewards.h"
 #include "kit/kit.h"
 #include "kit/local_web.h"
-#include "persistence/date_string.h"
+#include "core/date_string.h"
 #include "platform/net/web_download.h"
 #include "progress/achievement_toast.h"
 

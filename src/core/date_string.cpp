@@ -1,4 +1,4 @@
-#include "persistence/date_string.h"
+#include "core/date_string.h"
 
 #include <cstdio>
 

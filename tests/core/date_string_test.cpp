@@ -1,7 +1,7 @@
 // Date strings of the save: eight digits out, and the fallback date for
 // everything the game cannot use on the way in.
 
-#include "persistence/date_string.h"
+#include "core/date_string.h"
 
 #include <gtest/gtest.h>
 
