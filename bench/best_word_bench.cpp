@@ -12,7 +12,7 @@
 #include "kit/word_finder.h"
 #include "wordplay/best_word.h"
 #include "wordplay/letters.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "kit/zip_fixture.h"
 #include "platform/files/zip_extract.h"
 #include "wordplay/dictionary.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/game.h"
 #include "wordplay/dictionary.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 int main() {
   GameConfig cfg;

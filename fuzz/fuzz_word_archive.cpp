@@ -7,7 +7,7 @@
 
 #include "fuzz_game.h"
 #include "localisation/word_file.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Kit& kit = fuzz_kit();

@@ -25,7 +25,8 @@
 #include "wordplay/definitions.h"
 #include "wordplay/dictionary.h"
 #include "wordplay/letters.h"
-#include "wordplay/open_dictionary.h"
+#include "core/language_code.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "progress/achievements.h"
 #include "progress/statistics.h"
 #include "ui/fonts.h"
-#include "wordplay/open_dictionary.h"
+#include "core/language_code.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 constexpr const char* page_marker = "51ea29.4e4185.28571f.2d99db.80265.1bb85e.1c3b23";

@@ -12,7 +12,7 @@
 #include "persistence/save.h"
 #include "ui/scroll.h"
 #include "ui/swipe_area.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 constexpr int64_t slice_millis = 33;

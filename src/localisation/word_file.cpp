@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "platform/files/zip_extract.h"
 #include "wordplay/dictionary.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 std::string dictionary_archive_name(const std::string& code) { return "words-" + code + ".zip"; }
 std::string dictionary_text_name(const std::string& code) { return "words-" + code + ".txt"; }

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "platform/files/zip_extract.h"
-#include "wordplay/open_dictionary.h"
+#include "core/language_code.h"
 
 namespace {
 std::string definitions_text_name(const std::string& code) {

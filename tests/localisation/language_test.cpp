@@ -26,7 +26,7 @@
 #include "localisation/progress_bar.h"
 #include "menus/menu_buttons.h"
 #include "wordplay/dictionary.h"
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 namespace fs = std::filesystem;

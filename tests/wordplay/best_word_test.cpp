@@ -11,7 +11,8 @@
 #include "kit/word_finder.h"
 #include "platform/gfx/utf8.h"
 #include "wordplay/letters.h"
-#include "wordplay/open_dictionary.h"
+#include "core/language_code.h"
+#include "localisation/open_dictionary.h"
 
 namespace {
 Dictionary make(std::initializer_list<const char*> words) {

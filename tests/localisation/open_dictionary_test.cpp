@@ -1,6 +1,6 @@
 // Opening the dictionary from its archive, and every way that can go wrong.
 
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "wordplay/open_dictionary.h"
+#include "localisation/open_dictionary.h"
 
 #include <cstdio>
 #include <new>
@@ -62,8 +62,6 @@ void note_damaged_installed_archive(Game& g, const std::string& code) {
   static_cast<Texts&>(g) = english;
 }
 }  // namespace
-
-std::string language_code(int language) { return language == 1 ? "no-NB" : "en-GB"; }
 
 bool dictionary_archive_shipped(const Game& g, const std::string& code) {
   return !g.plat.files.exists(dictionary_archive_name(code)) &&

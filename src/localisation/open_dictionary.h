@@ -3,9 +3,6 @@
 
 class Game;
 
-// The language code of a `language` value: 1 gives "no-NB", anything else
-// "en-GB".
-std::string language_code(int language);
 // Where the archive of a language is: the file area (downloaded), else the
 // shipped assets; "" when neither has it.
 std::string dictionary_archive_path(const Game& game, const std::string& code);
