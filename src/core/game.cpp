@@ -13,13 +13,23 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
   plat.assets_dir = config.assets_dir;
   plat.files = FileArea(config.data_dir);
   std::string error;
-  if (!plat.files.ensure_root(&error)) std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
-  // A folder that cannot hold a lock file cannot take a save either, so the
-  // game plays on without one.
-  FolderLock::Result lock = plat.files_lock.take(config.data_dir, &error);
-  data_folder_busy_ = lock == FolderLock::Result::busy;
-  // Only the run that holds the folder tidies it.
-  if (lock == FolderLock::Result::taken) plat.files.remove_stale_temporaries();
+  if (!plat.files.ensure_root(&error)) {
+    // Without a folder of its own the game writes nowhere: it plays without
+    // saving, and says so (the save's load does, in the game).
+    std::fprintf(stderr, "glyphfall: %s; playing without saving\n", error.c_str());
+    plat.files = FileArea();
+    no_data_folder = true;
+  } else {
+    // A folder that cannot hold a lock file cannot take a save either, so
+    // the game plays on without one.
+    FolderLock::Result lock = plat.files_lock.take(config.data_dir, &error);
+    if (lock == FolderLock::Result::busy || lock == FolderLock::Result::refused)
+      data_folder_refused_ = lock == FolderLock::Result::busy
+                                 ? "already running with the data folder " + config.data_dir
+                                 : error;
+    // Only the run that holds the folder tidies it.
+    if (lock == FolderLock::Result::taken) plat.files.remove_stale_temporaries();
+  }
   if (!plat.sprites.load(plat.asset("sprites"), &error))
     std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
   plat.device = config.device;

@@ -62,8 +62,10 @@ class Game : public Globals, public Texts {
   // Ends the run as the player quitting would: game-end handlers run once.
   void end() { rt.end_game(); }
 
-  // Another run holds the data folder's lock: this game must not start.
-  bool data_folder_busy() const { return data_folder_busy_; }
+  // Another run holds the data folder's lock, or its lock file cannot be
+  // taken: this game must not start. Why, in one line.
+  bool data_folder_busy() const { return !data_folder_refused_.empty(); }
+  const std::string& data_folder_refused() const { return data_folder_refused_; }
 
   // Every game-wide variable under its own name, for the state dump.
   void describe_globals(FieldSink& sink) const {
@@ -89,6 +91,11 @@ class Game : public Globals, public Texts {
   // The last save failed and said so: a full disk or a read-only folder
   // fails every save after it, which is said once, not at each.
   bool save_failing = false;
+  // This run plays without saving: there is no folder for the game's files
+  // (no_data_folder), or the save files cannot be opened by this user. The
+  // files are left as they are; the reason was said once.
+  bool saving_off = false;
+  bool no_data_folder = false;
   // Open save batches (core/save_progress.h), and whether a save waits for
   // the last of them to end.
   int saves_held = 0;
@@ -99,7 +106,7 @@ class Game : public Globals, public Texts {
   std::unique_ptr<ParticleSystem> partsys_fireworks;
 
  private:
-  bool data_folder_busy_ = false;
+  std::string data_folder_refused_;
 };
 
 inline void trace_call(Game& g, const char* operation) {

@@ -155,7 +155,7 @@ void sense_device(Game& game, const NetworkMonitor& network) {
 // leaves at once, having written nothing.
 bool folder_in_use(const Game& game, const std::string& data_dir) {
   if (!game.data_folder_busy()) return false;
-  std::fprintf(stderr, "glyphfall: already running with the data folder %s\n", data_dir.c_str());
+  std::fprintf(stderr, "glyphfall: %s\n", game.data_folder_refused().c_str());
   return true;
 }
 

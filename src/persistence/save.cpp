@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "persistence/save_map.h"
+#include "persistence/save_notice.h"
 #include "platform/files/secure_file.h"
 
 namespace {
@@ -41,6 +42,13 @@ void keep_unreadable_save(Game& game, const std::string& why) {
 
 void secure_load(Game& game) {
   trace_call(game, "secure_load");
+  if (game.no_data_folder) {
+    // Said on standard error when the folder was not found; now in the game.
+    game.saving_off = true;
+    show_save_notice(game, SaveNotice::no_folder);
+    language_from_device(game);
+    return;
+  }
   SaveMap map;
   std::string error;
   switch (read_secure_map(game.plat.files, save_file_name, &map, &error)) {
@@ -55,6 +63,15 @@ void secure_load(Game& game) {
       keep_unreadable_save(game, error);
       language_from_device(game);
       break;
+    case SecureRead::not_allowed:
+      // Another user's files, or files this user may not open: not damage.
+      // They stay as they are, and this run never saves over them.
+      std::fprintf(stderr, "glyphfall: %s; it is left as it is and this run plays without saving\n",
+                   error.c_str());
+      game.saving_off = true;
+      show_save_notice(game, SaveNotice::not_allowed);
+      language_from_device(game);
+      return;
     case SecureRead::no_key:
       // The file was not judged, so it stays as it is; saving fails the same
       // way and cannot replace it.
@@ -67,6 +84,7 @@ void secure_load(Game& game) {
 
 void secure_save(Game& game) {
   trace_call(game, "secure_save");
+  if (game.saving_off) return;
   if (game.saves_held > 0) {
     game.save_held_back = true;
     return;
@@ -81,9 +99,13 @@ void secure_save(Game& game) {
                    "glyphfall: progress not saved: %s; playing on, progress will not be kept "
                    "until a save works\n",
                    error.c_str());
+    if (!game.save_failing) show_save_notice(game, SaveNotice::failing);
     game.save_failing = true;
     return;
   }
-  if (game.save_failing) std::fprintf(stderr, "glyphfall: progress saved again\n");
+  if (game.save_failing) {
+    std::fprintf(stderr, "glyphfall: progress saved again\n");
+    show_save_notice(game, SaveNotice::working_again);
+  }
   game.save_failing = false;
 }

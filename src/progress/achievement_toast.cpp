@@ -47,8 +47,12 @@ void obj_achievement_toast::on_draw(Canvas& canvas) {
   canvas.set_text(g.font_arial_45, colors::white, a);
   canvas.draw_text(x, y - 60, heading);
   canvas.font = g.font_arial_30;
-  canvas.draw_text(x, y, desc);
-  canvas.draw_text(x, y + 60, counter);
+  if (type == toast_type_notice) {
+    canvas.draw_text_ext(x, y + 10, desc, 36, 640);
+  } else {
+    canvas.draw_text(x, y, desc);
+    canvas.draw_text(x, y + 60, counter);
+  }
   canvas.alpha = 1;
 }
 

@@ -9,6 +9,8 @@
 
 constexpr int toast_type_achievement = 0;
 constexpr int toast_type_daily_bonus = 1;
+// A notice (persistence/save_notice.h): a heading and a wrapped line, no count.
+constexpr int toast_type_notice = 2;
 
 class obj_achievement_toast : public parent_toast {
   GF_KIND(obj_achievement_toast, parent_toast)

@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "platform/files/file_area.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/secure_file.h"
+#include "persistence/save_notice.h"
 #include "wordplay/dictionary.h"
 
 namespace {
@@ -212,6 +214,116 @@ TEST(DataFolderE2E, StaleTemporariesAreRemovedAtStartUp) {
   EXPECT_EQ(dumped(out, "dictionary_size"), std::to_string(english_words));
 }
 
+// Makes `path` a file the game's next run may not open, as another user's
+// file is. Root may open anything, so when the tests run as root the file
+// goes to a user unknown here and the game runs in a user namespace (the
+// returned set-up for run_game), where root's rights do not reach a file of
+// an unmapped owner; otherwise the file is made mode 000.
+std::string deny_to_the_game(const std::string& path) {
+  if (::geteuid() == 0) {
+    EXPECT_EQ(::chown(path.c_str(), 12345, 12345), 0);
+    EXPECT_EQ(::chmod(path.c_str(), 0600), 0);
+    return "true";
+  }
+  EXPECT_EQ(::chmod(path.c_str(), 0), 0);
+  return "";
+}
+
+// A lock file this run cannot open (another user's, as a run under sudo
+// leaves it) or a link in its place could let two runs play one folder: the
+// run is refused, exit 3, with the file and its owner named, and nothing is
+// written.
+TEST(DataFolderE2E, ALockFileThisRunCannotTakeRefusesTheRun) {
+  if (!namespaces_work()) GTEST_SKIP() << "no user namespaces here";
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link in its place" : "another user's lock file");
+    TempDir dir, out, elsewhere;
+    prepare_folder(dir.path(), 0);
+    const std::string lock = dir.file(FolderLock::file_name);
+    fs::remove(lock);
+    std::string setup;
+    if (link) {
+      ASSERT_TRUE(FileArea(elsewhere.path()).write("target", "", nullptr));
+      fs::create_symlink(elsewhere.file("target"), lock);
+    } else {
+      ASSERT_TRUE(FileArea(dir.path()).write(FolderLock::file_name, "", nullptr));
+      setup = deny_to_the_game(lock);
+    }
+    const std::string save_before = text_of(dir.file("save.dat"));
+    EXPECT_EQ(run_game(dir.path(), out, setup), 3);
+    std::string err = text_of(out.file("err"));
+    EXPECT_NE(err.find("cannot take the lock " + lock), std::string::npos) << err;
+    EXPECT_NE(err.find("owner "), std::string::npos) << err;
+    EXPECT_NE(err.find(link ? "a symbolic link" : "Permission denied"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(out.file("dump.json"))) << "the run did not start";
+    EXPECT_EQ(text_of(dir.file("save.dat")), save_before);
+  }
+}
+
+// save.dat or save.key that this user may not open is not damage: nothing
+// is moved aside and no key is made; the run plays without saving, says so
+// on standard error (file, owner, mode) and in the game; the owner's next
+// run has the progress.
+TEST(DataFolderE2E, SaveFilesThisUserMayNotOpenAreLeftAlone) {
+  if (!namespaces_work()) GTEST_SKIP() << "no user namespaces here";
+  for (const char* denied : {"save.dat", "save.key"}) {
+    SCOPED_TRACE(denied);
+    TempDir dir, out;
+    {
+      Kit kit(KitOptions{.data_dir = dir.path(), .start = false});
+      secure_load(kit.game());
+      kit.game().cash = 4321;
+      secure_save(kit.game());
+    }
+    const std::string save_before = text_of(dir.file("save.dat"));
+    const std::string key_before = text_of(dir.file("save.key"));
+    struct stat owner {};
+    ASSERT_EQ(::stat(dir.file(denied).c_str(), &owner), 0);
+    std::string setup = deny_to_the_game(dir.file(denied));
+    EXPECT_EQ(run_game(dir.path(), out, setup), 0);
+    std::string err = text_of(out.file("err"));
+    EXPECT_NE(err.find(std::string(denied) + " cannot be opened by this user (permission denied"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("mode 0"), std::string::npos) << err;
+    EXPECT_NE(err.find("plays without saving"), std::string::npos) << err;
+    std::string dump = text_of(out.file("dump.json"));
+    EXPECT_NE(dump.find("\"notice\": 2"), std::string::npos) << "the notice in the game";
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos)
+          << e.path() << " was moved aside";
+    // The owner's run: the files are theirs again, and the progress is there.
+    ASSERT_EQ(::chown(dir.file(denied).c_str(), owner.st_uid, owner.st_gid), 0);
+    ASSERT_EQ(::chmod(dir.file(denied).c_str(), 0600), 0);
+    EXPECT_EQ(text_of(dir.file("save.dat")), save_before);
+    EXPECT_EQ(text_of(dir.file("save.key")), key_before);
+    EXPECT_EQ(run_game(dir.path(), out), 0);
+    EXPECT_EQ(dumped(out, "cash"), "4321");
+  }
+}
+
+// With no folder of its own (no --data-dir and a temporary folder that cannot
+// be made) the game plays without saving, says so, and writes nothing
+// anywhere: not a lock, key, save or window file under "/".
+TEST(DataFolderE2E, WithoutADataFolderNothingIsWrittenAnywhere) {
+  TempDir out;
+  std::string game = "TMPDIR=/proc/none " + std::string(GLYPHFALL_BINARY) +
+                     " --headless --frames 3 --dump-state " + out.file("dump.json");
+  std::string as_stranger =
+      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  int rc = run_shell("strace -f -o " + out.file("calls") +
+                     " -e trace=open,openat,creat,rename,renameat,renameat2,mkdir,unlink " +
+                     as_stranger + game + " 2>" + out.file("err"));
+  std::string err = text_of(out.file("err"));
+  EXPECT_EQ(rc, 0) << err;
+  EXPECT_NE(err.find("playing without saving"), std::string::npos) << err;
+  std::string calls = text_of(out.file("calls"));
+  for (const char* name : {"\"/glyphfall.lock\"", "\"/save.key", "\"/save.dat", "\"/window.ini"})
+    EXPECT_EQ(calls.find(name), std::string::npos) << name << " was opened";
+  EXPECT_NE(text_of(out.file("dump.json")).find("\"notice\": 3"), std::string::npos)
+      << "the notice in the game";
+}
+
 // Runs `body` in a child process with a user and mount namespace of its own,
 // where it may mount, and its standard error in `err`. The child's findings
 // (one line each, empty when all held) come back as the result.
@@ -287,6 +399,14 @@ TEST(DataFolderE2E, AFullDiskKeepsTheLastSaveAndSavesAgainWhenThereIsRoom) {
                    kept.find_number("Cash") && *kept.find_number("Cash") == 1234,
                "the last save.dat does not load: " + why);
         expect(g.rt.scene() == "room_menu" && !g.rt.ended(), "the game stopped");
+        auto notices = [&](SaveNotice which) {
+          int n = 0;
+          for (auto* t : kit.all<obj_save_notice>()) n += t->notice == which;
+          return n;
+        };
+        expect(notices(SaveNotice::failing) == 1, "not one notice in the game that saving fails: " +
+                                                      std::to_string(notices(SaveNotice::failing)));
+        expect(notices(SaveNotice::working_again) == 0, "a notice that saving works again");
 
         fs::remove(mnt + "/filler");
         g.cash = 6000;
@@ -295,6 +415,8 @@ TEST(DataFolderE2E, AFullDiskKeepsTheLastSaveAndSavesAgainWhenThereIsRoom) {
         expect(read_secure_map(g.plat.files, save_file_name, &saved, &why) == SecureRead::ok &&
                    saved.find_number("Cash") && *saved.find_number("Cash") == 6000,
                "no save once there was room again: " + why);
+        expect(notices(SaveNotice::working_again) == 1,
+               "not one notice in the game that saving works again");
         return found;
       },
       out.file("err"));

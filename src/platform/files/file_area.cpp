@@ -106,7 +106,8 @@ bool FileArea::safe_name(const std::string& name) {
 }
 
 std::string FileArea::path(const std::string& name) const {
-  if (!safe_name(name)) return {};
+  // No folder, no file: never a name under "/".
+  if (root_.empty() || !safe_name(name)) return {};
   return root_ + "/" + name;
 }
 

@@ -10,7 +10,9 @@ class FolderLock {
   enum class Result {
     taken,
     busy,         // another run holds it
-    unavailable,  // no lock file can be had (a read-only folder): nothing is held
+    unavailable,  // no lock file can be made (a read-only folder): nothing is held
+    refused,      // a lock file is there that this run cannot open or lock (another
+                  // user's, or a link in its place): the run must not play
   };
   static constexpr const char* file_name = "glyphfall.lock";
 
@@ -20,7 +22,7 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Takes the lock on `folder` without waiting; `error` gets one line unless
-  // it is taken.
+  // it is taken (naming the file and its owner when it is refused).
   Result take(const std::string& folder, std::string* error);
   void release();
 

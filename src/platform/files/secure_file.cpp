@@ -1,7 +1,9 @@
 #include "platform/files/secure_file.h"
 
 #include <sodium.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <cstring>
 
 #include "platform/files/map_text.h"
+#include "platform/files/owner_text.h"
 
 namespace {
 constexpr char magic[4] = {'G', 'F', 'S', 'V'};
@@ -35,6 +38,20 @@ bool name_taken(const FileArea& area, const std::string& name) {
   std::string p = area.path(name);
   struct stat st {};
   return p.empty() || ::lstat(p.c_str(), &st) == 0;
+}
+
+// A file that is there but that this user may not open (another user's,
+// say, left by a run under sudo): "" when it can be opened, else why, with
+// its owner and mode.
+std::string not_allowed_why(const FileArea& area, const std::string& name) {
+  std::string p = area.path(name);
+  int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return "";
+  }
+  if (errno != EACCES && errno != EPERM) return "";
+  return name + " cannot be opened by this user (permission denied; " + owner_text(p) + ")";
 }
 
 std::optional<SaveKey> make_key_file(const FileArea& area, std::string* error) {
@@ -83,7 +100,8 @@ std::string save_key_hex(const SaveKey& key) {
   return hex;
 }
 
-std::optional<SaveKey> save_key(const FileArea& area, std::string* error) {
+std::optional<SaveKey> save_key(const FileArea& area, std::string* error, bool* not_allowed) {
+  if (not_allowed) *not_allowed = false;
   if (!crypto_ready(error)) return std::nullopt;
   if (const char* env = std::getenv(save_key_variable); env && *env) {
     if (auto key = parse_save_key(trim(env))) return key;
@@ -92,6 +110,12 @@ std::optional<SaveKey> save_key(const FileArea& area, std::string* error) {
   }
   if (name_taken(area, save_key_file)) {
     if (auto key = read_key_file(area)) return key;
+    // Not ours to open is not damage: the key stays, and none is made.
+    if (std::string why = not_allowed_why(area, save_key_file); !why.empty()) {
+      if (error) *error = why;
+      if (not_allowed) *not_allowed = true;
+      return std::nullopt;
+    }
     // A key file we cannot use is kept for whoever wants to recover it.
     std::string why;
     auto kept = keep_file_aside(area, save_key_file, "save.key.unreadable", &why);
@@ -151,14 +175,19 @@ bool open_sealed_map(std::string_view sealed, const SaveKey& key, KeyValueMap* o
 SecureRead read_secure_map(const FileArea& area, const std::string& name, KeyValueMap* out,
                            std::string* error) {
   if (!name_taken(area, name)) return SecureRead::missing;
+  if (std::string denied = not_allowed_why(area, name); !denied.empty()) {
+    if (error) *error = denied;
+    return SecureRead::not_allowed;
+  }
   std::string why;
   auto bytes = area.read(name, &why);
   if (!bytes) {
     if (error) *error = "it cannot be opened: " + why;
     return SecureRead::unreadable;
   }
-  auto key = save_key(area, error);
-  if (!key) return SecureRead::no_key;
+  bool key_not_allowed = false;
+  auto key = save_key(area, error, &key_not_allowed);
+  if (!key) return key_not_allowed ? SecureRead::not_allowed : SecureRead::no_key;
   bool ok = open_sealed_map(*bytes, *key, out, error);
   sodium_memzero(key->data(), key->size());
   return ok ? SecureRead::ok : SecureRead::unreadable;

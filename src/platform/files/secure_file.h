@@ -27,7 +27,10 @@ constexpr const char* save_key_file = "save.key";
 // in "save.key", which is made (owner-only) on first use. A damaged key file
 // is kept aside under a new name and replaced. Empty, with a reason, when no
 // key can be had.
-std::optional<SaveKey> save_key(const FileArea& area, std::string* error);
+// With `not_allowed`, says whether it failed because save.key is there but
+// this user may not open it (then it is left as it is, and no key is made).
+std::optional<SaveKey> save_key(const FileArea& area, std::string* error,
+                                bool* not_allowed = nullptr);
 std::optional<SaveKey> parse_save_key(std::string_view hex);
 std::string save_key_hex(const SaveKey& key);
 
@@ -38,9 +41,11 @@ bool open_sealed_map(std::string_view sealed, const SaveKey& key, KeyValueMap* o
 
 enum class SecureRead {
   ok,
-  missing,     // no such file
-  unreadable,  // the file is there but is not a map sealed with our key
-  no_key,      // no save key could be had, so the file was not judged
+  missing,      // no such file
+  unreadable,   // the file is there but is not a map sealed with our key
+  no_key,       // no save key could be had, so the file was not judged
+  not_allowed,  // the file or the key is there but this user may not open it:
+                // not damage, so nothing is moved aside or made anew
 };
 SecureRead read_secure_map(const FileArea& area, const std::string& name, KeyValueMap* out,
                            std::string* error);
