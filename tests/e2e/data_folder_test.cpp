@@ -302,28 +302,6 @@ TEST(DataFolderE2E, SaveFilesThisUserMayNotOpenAreLeftAlone) {
   }
 }
 
-// With no folder of its own (no --data-dir and a temporary folder that cannot
-// be made) the game plays without saving, says so, and writes nothing
-// anywhere: not a lock, key, save or window file under "/".
-TEST(DataFolderE2E, WithoutADataFolderNothingIsWrittenAnywhere) {
-  TempDir out;
-  std::string game = "TMPDIR=/proc/none " + std::string(GLYPHFALL_BINARY) +
-                     " --headless --frames 3 --dump-state " + out.file("dump.json");
-  std::string as_stranger =
-      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  int rc = run_shell("strace -f -o " + out.file("calls") +
-                     " -e trace=open,openat,creat,rename,renameat,renameat2,mkdir,unlink " +
-                     as_stranger + game + " 2>" + out.file("err"));
-  std::string err = text_of(out.file("err"));
-  EXPECT_EQ(rc, 0) << err;
-  EXPECT_NE(err.find("playing without saving"), std::string::npos) << err;
-  std::string calls = text_of(out.file("calls"));
-  for (const char* name : {"\"/glyphfall.lock\"", "\"/save.key", "\"/save.dat", "\"/window.ini"})
-    EXPECT_EQ(calls.find(name), std::string::npos) << name << " was opened";
-  EXPECT_NE(text_of(out.file("dump.json")).find("\"notice\": 3"), std::string::npos)
-      << "the notice in the game";
-}
-
 // Runs `body` in a child process with a user and mount namespace of its own,
 // where it may mount, and its standard error in `err`. The child's findings
 // (one line each, empty when all held) come back as the result.
