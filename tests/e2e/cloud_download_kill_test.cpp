@@ -20,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -55,9 +56,21 @@ const char* const script =
 const char* const last_yes = "36 tap 740 1425\n";
 constexpr int frames = 50;
 
-std::string run_command(const std::string& data_dir, const std::string& script_file) {
+std::string run_command(const std::string& data_dir, const std::string& script_file,
+                        int run_frames = frames) {
   return std::string(GLYPHFALL_BINARY) + " --headless --net-lockstep --frames " +
-         std::to_string(frames) + " --script " + script_file + " --data-dir " + data_dir;
+         std::to_string(run_frames) + " --script " + script_file + " --data-dir " + data_dir;
+}
+
+// The script with every step `by` frames later.
+std::string later(const std::string& steps, int by) {
+  std::istringstream in(steps);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    std::size_t space = line.find(' ');
+    out += std::to_string(std::stoi(line.substr(0, space)) + by) + line.substr(space) + "\n";
+  }
+  return out;
 }
 
 // What a start on the folder shows of the progress the download changes.
@@ -207,18 +220,22 @@ TEST_F(CloudDownloadE2E, AKillNeverLeavesTheCloudsLanguageOrItsValuesBehind) {
   EXPECT_GE(kills, std::min(wanted, 100)) << "the download has fewer places to be killed at";
 }
 
-// On a folder the game may read but not write, the download is not kept:
-// the panel says so, and the device's progress stays as it was, in memory
-// as on disk.
+// On a folder the game may read but not write, the start-up save fails and
+// the game says so in a notice at the foot of the screen, over the panel's
+// Yes; the player lets it go (four seconds and its fade) and downloads. The
+// download is not kept: the panel says so, no second notice comes, and the
+// device's progress stays as it was, in memory as on disk.
 TEST_F(CloudDownloadE2E, ADownloadThatCannotBeKeptSaysSoAndChangesNothing) {
   if (std::system("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no user namespaces here";
-  write("whole.script", std::string(script) + last_yes);
+  constexpr int notice_gone = 190;
+  write("whole.script", later(std::string(script) + last_yes, notice_gone));
   const std::string work = fresh_folder();
   const std::string saved = read_whole_file(work + "/" + save_file_name).value_or("");
   const std::string dump = dir.file("readonly.json");
   std::string cmd = "unshare -rm sh -c 'mount --bind " + work + " " + work +
                     " && mount -o remount,bind,ro " + work + " && " +
-                    run_command(work, dir.file("whole.script")) + " --dump-state " + dump +
+                    run_command(work, dir.file("whole.script"), frames + notice_gone) +
+                    " --dump-state " + dump +
                     "' >/dev/null 2>" + dir.file("err");
   ASSERT_EQ(std::system(cmd.c_str()), 0) << read_whole_file(dir.file("err")).value_or("");
   auto text = read_whole_file(dump);
@@ -235,6 +252,9 @@ TEST_F(CloudDownloadE2E, ADownloadThatCannotBeKeptSaysSoAndChangesNothing) {
     }
   EXPECT_TRUE(said) << "the panel was not open at the end";
   EXPECT_EQ(read_whole_file(work + "/" + save_file_name).value_or(""), saved);
+  const std::string err = read_whole_file(dir.file("err")).value_or("");
+  EXPECT_EQ(count_of(err, "progress not saved"), 1u) << err;
+  EXPECT_EQ(count_of(err, "the cloud copy could not be saved here"), 1u) << err;
 }
 
 }  // namespace

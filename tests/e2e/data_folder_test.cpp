@@ -329,12 +329,6 @@ std::string in_own_namespace(const std::function<std::string()>& body, const std
   return text_of(report);
 }
 
-size_t count_of(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The data folder fills up while the game plays: the save that finds no room
 // leaves the last save.dat whole and loadable, the game plays on and says so
 // once however many saves fail, and the first save after room is made again

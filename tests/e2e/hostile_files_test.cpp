@@ -37,12 +37,6 @@ RunResult run_binary(const TempDir& scratch, const std::string& args, int frames
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_whole_file(err).value_or("")};
 }
 
-size_t count_of(const std::string& text, const std::string& line) {
-  size_t n = 0;
-  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
-  return n;
-}
-
 mode_t mode_of(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;

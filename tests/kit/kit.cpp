@@ -112,3 +112,9 @@ void Kit::text(const std::string& utf8) {
   e.text = utf8;
   game_->rt.input().push(e);
 }
+
+size_t count_of(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}

@@ -101,3 +101,6 @@ class Kit {
   bool own_dir_ = false;
   std::unique_ptr<Game> game_;
 };
+
+// How often `part` occurs in `text` (a log line, a message).
+size_t count_of(const std::string& text, const std::string& part);
