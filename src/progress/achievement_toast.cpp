@@ -45,11 +45,15 @@ void obj_achievement_toast::on_draw(Canvas& canvas) {
           ? std::to_string(count) + "/" + std::to_string(count)
           : g.TXT_DAILY_BONUS_DAY_PART_1 + std::to_string(count) + g.TXT_DAILY_BONUS_DAY_PART_2;
   canvas.set_text(g.font_arial_45, colors::white, a);
-  canvas.draw_text(x, y - 60, heading);
-  canvas.font = g.font_arial_30;
   if (type == toast_type_notice) {
-    canvas.draw_text_ext(x, y + 10, desc, 36, 640);
+    // Up to three wrapped lines under the heading, clear of it and of the
+    // box's foot.
+    canvas.draw_text(x, y - 78, heading);
+    canvas.font = g.font_arial_30;
+    canvas.draw_text_ext(x, y + 28, desc, 36, 640);
   } else {
+    canvas.draw_text(x, y - 60, heading);
+    canvas.font = g.font_arial_30;
     canvas.draw_text(x, y, desc);
     canvas.draw_text(x, y + 60, counter);
   }

@@ -235,8 +235,7 @@ TEST_F(CloudDownloadE2E, ADownloadThatCannotBeKeptSaysSoAndChangesNothing) {
   std::string cmd = "unshare -rm sh -c 'mount --bind " + work + " " + work +
                     " && mount -o remount,bind,ro " + work + " && " +
                     run_command(work, dir.file("whole.script"), frames + notice_gone) +
-                    " --dump-state " + dump +
-                    "' >/dev/null 2>" + dir.file("err");
+                    " --dump-state " + dump + "' >/dev/null 2>" + dir.file("err");
   ASSERT_EQ(std::system(cmd.c_str()), 0) << read_whole_file(dir.file("err")).value_or("");
   auto text = read_whole_file(dump);
   ASSERT_TRUE(text);
