@@ -11,10 +11,8 @@
 // not be kept, and changes nothing.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/binary_run.h"
 #include "kit/kit.h"
 #include "kit/local_dav.h"
 #include "kit/save_fixture.h"
@@ -56,10 +55,9 @@ const char* const script =
 const char* const last_yes = "36 tap 740 1425\n";
 constexpr int frames = 50;
 
-std::string run_command(const std::string& data_dir, const std::string& script_file,
-                        int run_frames = frames) {
-  return std::string(GLYPHFALL_BINARY) + " --headless --net-lockstep --frames " +
-         std::to_string(run_frames) + " --script " + script_file + " --data-dir " + data_dir;
+std::string run_arguments(const std::string& script_file, int run_frames = frames) {
+  return "--headless --net-lockstep --frames " + std::to_string(run_frames) + " --script " +
+         script_file;
 }
 
 // The script with every step `by` frames later.
@@ -75,13 +73,9 @@ std::string later(const std::string& steps, int by) {
 
 // What a start on the folder shows of the progress the download changes.
 nlohmann::json progress_in(const std::string& data_dir, const std::string& dump) {
-  std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames 1 --data-dir " +
-                    data_dir + " --dump-state " + dump + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  auto text = read_whole_file(dump);
-  if (!text) return {};
-  const nlohmann::json state = nlohmann::json::parse(*text);
+  const nlohmann::json state = state_at_start(data_dir, dump);
+  EXPECT_FALSE(state.is_null()) << "a start on " << data_dir;
+  if (state.is_null()) return {};
   const auto& g = state["globals"];
   return {{"language", g["language"]},
           {"cash", g["cash"]},
@@ -109,28 +103,6 @@ const char* const kill_calls[] = {"rename",   "fsync", "write",      "openat",
                                   "close",    "read",  "connect",    "sendto",
                                   "recvfrom", "poll",  "newfstatat", "unlink"};
 
-// How often the calls of a run are made by its main thread, by name.
-std::map<std::string, int> calls_made(const std::string& command, const std::string& log) {
-  std::system(("strace -f -o " + log + " -e trace=rename,fsync,write,openat,close,read " + command +
-               " >/dev/null 2>&1")
-                  .c_str());
-  std::map<std::string, int> counts;
-  std::ifstream in(log);
-  std::string line, main_pid;
-  const std::regex call(R"(^(\d+) +([a-z0-9_]+)\()");
-  for (std::smatch m; std::getline(in, line);) {
-    if (!std::regex_search(line, m, call)) continue;
-    if (main_pid.empty()) main_pid = m[1];
-    if (m[1] == main_pid) ++counts[m[2]];
-  }
-  return counts;
-}
-
-int wanted_kills() {
-  const char* n = std::getenv("GLYPHFALL_KILLS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 60;
-}
-
 class CloudDownloadE2E : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -157,10 +129,29 @@ class CloudDownloadE2E : public ::testing::Test {
   }
   // A fresh copy of the prepared folder.
   std::string fresh_folder() {
-    const std::string work = dir.file("work");
-    fs::remove_all(work);
-    fs::copy(dir.file("prepared"), work, fs::copy_options::recursive);
-    return work;
+    copy_folder_afresh(dir.file("prepared"), dir.file("work"));
+    return dir.file("work");
+  }
+  // The script on a fresh copy of the prepared folder, under strace with
+  // `strace_options` unless they are empty.
+  RunEnd run_on_copy(const std::string& script_file, const std::string& strace_options) {
+    return run_game_on_copy(dir.file("prepared"), dir.file("work"),
+                            run_arguments(dir.file(script_file)), strace_options);
+  }
+  // How often the calls of the script's run are made by its main thread, by
+  // name.
+  std::map<std::string, int> calls_made(const std::string& script_file, const std::string& log) {
+    run_on_copy(script_file, "-f -o " + log + " -e trace=rename,fsync,write,openat,close,read");
+    std::map<std::string, int> counts;
+    std::ifstream in(log);
+    std::string line, main_pid;
+    const std::regex call(R"(^(\d+) +([a-z0-9_]+)\()");
+    for (std::smatch m; std::getline(in, line);) {
+      if (!std::regex_search(line, m, call)) continue;
+      if (main_pid.empty()) main_pid = m[1];
+      if (m[1] == main_pid) ++counts[m[2]];
+    }
+    return counts;
   }
   TempDir dir;
   std::unique_ptr<LocalDavServer> server;
@@ -168,14 +159,12 @@ class CloudDownloadE2E : public ::testing::Test {
 };
 
 TEST_F(CloudDownloadE2E, AKillNeverLeavesTheCloudsLanguageOrItsValuesBehind) {
-  ASSERT_EQ(std::system("strace -V >/dev/null 2>&1"), 0)
-      << "strace is needed (scripts/install-deps installs it)";
+  ASSERT_TRUE(strace_installed()) << "strace is needed (scripts/install-deps installs it)";
   write("before.script", "");
   write("whole.script", std::string(script) + last_yes);
   const nlohmann::json before = progress_in(dir.file("prepared"), dir.file("dump.json"));
-  std::string work = fresh_folder();
-  ASSERT_EQ(std::system((run_command(work, dir.file("whole.script")) + " >/dev/null 2>&1").c_str()),
-            0);
+  const std::string work = dir.file("work");
+  ASSERT_TRUE(run_on_copy("whole.script", "").finished) << "the whole script runs";
   const nlohmann::json after = progress_in(work, dir.file("dump.json"));
   ASSERT_EQ(after["tickets"], 7) << "the whole script did not download: " << after.dump();
   ASSERT_EQ(after["language"], 0);
@@ -184,25 +173,17 @@ TEST_F(CloudDownloadE2E, AKillNeverLeavesTheCloudsLanguageOrItsValuesBehind) {
   // Every call the run makes once the game has started: the sign-in, the
   // sync, the download and the saves after it. A run that only starts ends
   // with a save of its own, so from a few calls before its count.
-  work = fresh_folder();
-  std::map<std::string, int> start =
-      calls_made(run_command(work, dir.file("before.script")), dir.file("strace.log"));
-  const int wanted = wanted_kills();
+  std::map<std::string, int> start = calls_made("before.script", dir.file("strace.log"));
+  const int wanted = wanted_kills(60);
   int kills = 0, bad = 0;
   std::string where;
   for (const char* name : kill_calls) {
     const int first = std::max(1, start[name] - 12);
     int here = 0;
     for (int n = first; kills < wanted; ++n) {
-      work = fresh_folder();
-      std::string cmd =
-          "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o "
-          "/dev/null -e inject=" +
-          std::string(name) + ":signal=SIGKILL:when=" + std::to_string(n) + " " +
-          run_command(work, dir.file("whole.script"));
-      int status = std::system((cmd + " >/dev/null 2>&1").c_str());
-      bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
-      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << cmd;
+      const RunEnd end = run_on_copy("whole.script", kill_at(name, n, true));
+      const bool killed = end.killed;
+      ASSERT_TRUE(killed || end.finished) << end.command;
       std::string wrong = wrong_in_file(work);
       nlohmann::json kept = progress_in(work, dir.file("dump.json"));
       if (!wrong.empty() || (kept != before && kept != after)) {
@@ -233,9 +214,9 @@ TEST_F(CloudDownloadE2E, ADownloadThatCannotBeKeptSaysSoAndChangesNothing) {
   const std::string saved = read_whole_file(work + "/" + save_file_name).value_or("");
   const std::string dump = dir.file("readonly.json");
   std::string cmd = "unshare -rm sh -c 'mount --bind " + work + " " + work +
-                    " && mount -o remount,bind,ro " + work + " && " +
-                    run_command(work, dir.file("whole.script"), frames + notice_gone) +
-                    " --dump-state " + dump + "' >/dev/null 2>" + dir.file("err");
+                    " && mount -o remount,bind,ro " + work + " && " + game_binary() + " " +
+                    run_arguments(dir.file("whole.script"), frames + notice_gone) + " --data-dir " +
+                    work + " --dump-state " + dump + "' >/dev/null 2>" + dir.file("err");
   ASSERT_EQ(std::system(cmd.c_str()), 0) << read_whole_file(dir.file("err")).value_or("");
   auto text = read_whole_file(dump);
   ASSERT_TRUE(text);

@@ -10,11 +10,7 @@
 // (100 by default, the long run every case).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -22,15 +18,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "kit/binary_run.h"
 #include "kit/kit.h"
 #include "kit/local_web.h"
 #include "kit/save_fixture.h"
 #include "persistence/save.h"
-#include "platform/files/file_area.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Call {
   std::string name;
@@ -39,13 +33,8 @@ struct Call {
 
 // What a new day changes, as the dump shows it.
 nlohmann::json day_in(const std::string& data_dir, const std::string& dump) {
-  std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames 1 --data-dir " +
-                    data_dir + " --dump-state " + dump + " 2>/dev/null";
-  int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  auto text = read_whole_file(dump);
-  if (!text) return {};
-  nlohmann::json state = nlohmann::json::parse(*text);
+  nlohmann::json state = state_at_start(data_dir, dump);
+  EXPECT_FALSE(state.is_null()) << "a start on " << data_dir;
   const auto& g = state["globals"];
   nlohmann::json out = {{"datetime", g["datetime"]},
                         {"days_in_a_row", g["days_in_a_row"]},
@@ -65,26 +54,18 @@ nlohmann::json day_in(const std::string& data_dir, const std::string& dump) {
   return out;
 }
 
-// The journey on a fresh copy of the prepared folder; under strace when
-// `strace` is given. True when the game was killed.
+// The journey on a fresh copy of the prepared folder; under strace with the
+// options `strace` when they are given. True when the game was killed.
 bool play(const std::string& prepared, const std::string& work, const std::string& host,
           const std::string& strace) {
-  fs::remove_all(work);
-  fs::copy(prepared, work, fs::copy_options::recursive);
   std::string script = std::string(GLYPHFALL_SOURCE_DIR) + "/tests/e2e/data/journey.script";
   // The answer reaches the game at a fixed frame, so every run makes the same
   // calls in the same order (only the waits for the network vary).
-  std::string cmd =
-      "no_proxy=127.0.0.1 GLYPHFALL_TIME_HOST=" + host + " " +
-      (strace.empty()
-           ? ""
-           : "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + strace + " ") +
-      GLYPHFALL_BINARY + " --headless --net-lockstep --seed 7 --frames 1000 --data-dir " + work +
-      " --script " + script + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
-  EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << cmd;
-  return killed;
+  RunEnd end = run_game_on_copy(
+      prepared, work, "--headless --net-lockstep --seed 7 --frames 1000 --script " + script, strace,
+      "no_proxy=127.0.0.1 GLYPHFALL_TIME_HOST=" + host);
+  EXPECT_TRUE(end.killed || end.finished) << end.command;
+  return end.killed;
 }
 
 // Every call of the game's own thread after the time page's answer was
@@ -120,21 +101,15 @@ struct Day {
   std::string page;  // the time page's date; the stored one is 2026-01-01
 };
 
-int wanted_kills() {
-  const char* n = std::getenv("GLYPHFALL_KILLS");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 100;
-}
-
 TEST(DailyBonusKillE2E, ANewDayIsKeptWholeOrNotAtAll) {
-  ASSERT_EQ(std::system("strace -V >/dev/null 2>&1"), 0)
-      << "strace is needed (scripts/install-deps installs it)";
+  ASSERT_TRUE(strace_installed()) << "strace is needed (scripts/install-deps installs it)";
   // The next day at every streak (the last wraps to day 1), and gaps that
   // restart the streak.
   std::vector<Day> days;
   for (const char* page : {"20260102", "20260104"})
     for (int streak = 0; streak <= 7; ++streak) days.push_back({streak, page});
 
-  const int wanted = wanted_kills();
+  const int wanted = wanted_kills(100);
   int kills = 0, cases = 0;
   for (const Day& day : days) {
     if (kills >= wanted) break;
@@ -156,7 +131,7 @@ TEST(DailyBonusKillE2E, ANewDayIsKeptWholeOrNotAtAll) {
     });
 
     const nlohmann::json before = day_in(prepared, dir.file("dump.json"));
-    play(prepared, work, host.address(), "strace -o " + dir.file("reference.log"));
+    play(prepared, work, host.address(), "-o " + dir.file("reference.log"));
     const nlohmann::json after = day_in(work, dir.file("dump.json"));
     ASSERT_NE(after["datetime"], before["datetime"]) << "the day was counted";
     ASSERT_NE(after["rewards"], before["rewards"]) << "the day's box was given";
@@ -165,9 +140,7 @@ TEST(DailyBonusKillE2E, ANewDayIsKeptWholeOrNotAtAll) {
     ASSERT_GT(calls.size(), 10u) << "the step's calls were found in the log";
     for (const Call& c : calls) {
       if (kills >= wanted) break;
-      bool killed = play(prepared, work, host.address(),
-                         "strace -o /dev/null -e inject=" + c.name +
-                             ":signal=SIGKILL:when=" + std::to_string(c.nth));
+      bool killed = play(prepared, work, host.address(), kill_at(c.name, c.nth, false));
       EXPECT_TRUE(killed) << c.name << " " << c.nth << " is a call of the run";
       if (!killed) continue;
       ++kills;

@@ -6,24 +6,18 @@
 // brings the progress back.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "kit/binary_run.h"
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
 #include "persistence/save.h"
-#include "platform/files/file_area.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Main menu scrolled to its end, Settings, the data button, yes, yes (the
 // dialog says the data is gone), OK, Back.
@@ -32,31 +26,21 @@ constexpr const char* delete_script =
     "130 tap 540 1050\n150 tap 540 1700\n";
 
 nlohmann::json progress_in(const std::string& data_dir, const std::string& dump) {
-  std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames 1 --data-dir " +
-                    data_dir + " --dump-state " + dump + " 2>/dev/null";
-  int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  auto text = read_whole_file(dump);
-  if (!text) return {};
-  const auto g = nlohmann::json::parse(*text)["globals"];
+  const nlohmann::json state = state_at_start(data_dir, dump);
+  EXPECT_FALSE(state.is_null()) << "a start on " << data_dir;
+  if (state.is_null()) return {};
+  const auto& g = state["globals"];
   return {{"cash", g["cash"]}, {"level_cleared", g["level_cleared"]}};
 }
 
-// Plays the script on a fresh copy; true when strace killed the game.
+// Plays the script on a fresh copy, under strace with the options `strace`
+// when they are given; true when strace killed the game.
 bool play(const std::string& prepared, const std::string& work, const std::string& script,
           const std::string& strace) {
-  fs::remove_all(work);
-  fs::copy(prepared, work, fs::copy_options::recursive);
-  std::string cmd =
-      (strace.empty()
-           ? std::string()
-           : "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " + strace + " ") +
-      GLYPHFALL_BINARY + " --headless --frames 170 --data-dir " + work + " --script " + script +
-      " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
-  EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << cmd;
-  return killed;
+  RunEnd end =
+      run_game_on_copy(prepared, work, "--headless --frames 170 --script " + script, strace);
+  EXPECT_TRUE(end.killed || end.finished) << end.command;
+  return end.killed;
 }
 
 int count_lines(const std::string& path) {
@@ -68,8 +52,7 @@ int count_lines(const std::string& path) {
 }
 
 TEST(DeleteDataKillE2E, AKillAfterTheDialogNeverBringsTheProgressBack) {
-  ASSERT_EQ(std::system("strace -V >/dev/null 2>&1"), 0)
-      << "strace is needed (scripts/install-deps installs it)";
+  ASSERT_TRUE(strace_installed()) << "strace is needed (scripts/install-deps installs it)";
   TempDir dir;
   const std::string prepared = dir.file("prepared"), work = dir.file("work");
   const std::string script = dir.file("delete.script");
@@ -91,15 +74,12 @@ TEST(DeleteDataKillE2E, AKillAfterTheDialogNeverBringsTheProgressBack) {
 
   for (const char* call : {"rename", "fsync"}) {
     SCOPED_TRACE(call);
-    play(prepared, work, script, "strace -o " + dir.file("calls.log") + " -e trace=" + call);
+    play(prepared, work, script, "-o " + dir.file("calls.log") + " -e trace=" + call);
     const int calls = count_lines(dir.file("calls.log"));
     ASSERT_GT(calls, 2);
     bool gone = false;
     for (int n = 1; n <= calls; ++n) {
-      EXPECT_TRUE(play(prepared, work, script,
-                       "strace -o /dev/null -e inject=" + std::string(call) +
-                           ":signal=SIGKILL:when=" + std::to_string(n)))
-          << n;
+      EXPECT_TRUE(play(prepared, work, script, kill_at(call, n, false))) << n;
       nlohmann::json kept = progress_in(work, dir.file("dump.json"));
       EXPECT_TRUE(kept == before || kept == deleted) << n << " kept " << kept.dump();
       if (gone || n == calls) {

@@ -9,13 +9,9 @@
 // long run 1000), split between the two scenarios.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,15 +19,13 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/rewards.h"
+#include "kit/binary_run.h"
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
 #include "persistence/save.h"
-#include "platform/files/file_area.h"
 #include "powers/powers.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Scenario {
   const char* what;
@@ -44,13 +38,8 @@ struct Scenario {
 
 // The progress a purchase or an opening may change, as the dump shows it.
 nlohmann::json progress_in(const std::string& data_dir, const std::string& dump) {
-  std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames 1 --data-dir " +
-                    data_dir + " --dump-state " + dump + " 2>/dev/null";
-  int status = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-  auto text = read_whole_file(dump);
-  if (!text) return {};
-  nlohmann::json state = nlohmann::json::parse(*text);
+  nlohmann::json state = state_at_start(data_dir, dump);
+  EXPECT_FALSE(state.is_null()) << "a start on " << data_dir;
   const auto& g = state["globals"];
   nlohmann::json out = {{"cash", g["cash"]},
                         {"tickets", g["tickets"]},
@@ -75,39 +64,26 @@ void write_script(const std::string& path, const Scenario& s, size_t count) {
 }
 
 // Runs the script on a fresh copy of the prepared folder, under strace when
-// kill_at > 0 (killed at that call of `call`); true when the game was killed.
+// kill_at_call > 0 (killed at that call of `call` by any thread); true when the
+// game was killed.
 bool play(const std::string& prepared, const std::string& work, const std::string& script,
-          int frames, const std::string& call, int kill_at) {
-  fs::remove_all(work);
-  fs::copy(prepared, work, fs::copy_options::recursive);
-  std::string cmd = std::string(GLYPHFALL_BINARY) + " --headless --frames " +
-                    std::to_string(frames) + " --script " + script + " --data-dir " + work;
-  // LeakSanitizer cannot run under ptrace: a sanitizer build checks no leaks
-  // in the traced runs.
-  if (kill_at > 0)
-    cmd =
-        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -o /dev/null "
-        "-e inject=" +
-        call + ":signal=SIGKILL:when=" + std::to_string(kill_at) + " " + cmd;
-  int status = std::system((cmd + " >/dev/null 2>&1").c_str());
-  bool killed = WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL;
-  EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << cmd;
-  return killed;
+          int frames, const std::string& call, int kill_at_call) {
+  RunEnd end = run_game_on_copy(
+      prepared, work, "--headless --frames " + std::to_string(frames) + " --script " + script,
+      kill_at_call > 0 ? kill_at(call, kill_at_call, true) : "");
+  EXPECT_TRUE(end.killed || end.finished) << end.command;
+  return end.killed;
 }
 
 // The kills each scenario gets.
-int kills_each() {
-  const char* n = std::getenv("GLYPHFALL_KILLS");
-  return (n && std::atoi(n) > 0 ? std::atoi(n) : 200) / 2;
-}
+int kills_each() { return wanted_kills(200) / 2; }
 
 // The calls killed at, the save's own first.
 const char* const kill_calls[] = {"rename", "fsync", "write", "openat", "close", "read"};
 
 void check_every_kill(const Scenario& s) {
   SCOPED_TRACE(s.what);
-  ASSERT_EQ(std::system("strace -V >/dev/null 2>&1"), 0)
-      << "strace is needed (scripts/install-deps installs it)";
+  ASSERT_TRUE(strace_installed()) << "strace is needed (scripts/install-deps installs it)";
   TempDir dir;
   const std::string prepared = dir.file("prepared"), work = dir.file("work");
   {
