@@ -1,0 +1,27 @@
+#pragma once
+// The daily puzzle's history panel: the current and longest streak, the last
+// 30 days as a calendar coloured by medal and the last 14 scores as bars,
+// over the screen it opens from. Its close button (and the back key) shuts it.
+
+#include "modes/history_view.h"
+#include "ui/panel_close_button.h"
+
+class obj_daily_history : public GameObject {
+  GF_KIND(obj_daily_history, GameObject)
+  HistoryShown shown;
+  void on_create() override;
+  bool is_panel() const override { return true; }
+  void on_draw(Canvas& canvas) override;
+  void describe(FieldSink& sink) const override;
+};
+
+class obj_daily_history_close : public parent_panel_close {
+  GF_KIND(obj_daily_history_close, parent_panel_close)
+
+ protected:
+  void close() override;
+};
+
+// Opens the panel on these values (nothing while a dialog or panel is open).
+void open_daily_history(Game& g, const HistoryView& view);
+void close_daily_history(Game& g);
