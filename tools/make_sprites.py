@@ -4,8 +4,8 @@
 Each module in tools/sprites/ lists its sprites in SPRITES as
 Sprite(name, frames, width, height, xorigin, yorigin, draw), where
 draw(image, frame) paints one frame onto a transparent RGBA image. Frames are
-laid side by side in one PNG strip, except where the strip would be larger
-than a whole screen: then each frame is its own PNG (name_N.png, listed as
+laid side by side in one PNG strip, except where the strip would hold a whole
+screen of pixels or more: then each frame is its own PNG (name_N.png, listed as
 "frame_files"), so drawing one frame decodes one image, not all of them.
 The output depends only on this code and the fonts in assets/fonts, so
 running it again gives the same files.
@@ -25,7 +25,7 @@ sys.path.insert(0, HERE)
 
 import sprites  # noqa: E402
 
-# The scene's size: a strip above it is written one file per frame.
+# The scene's size: a strip of this many pixels or more is written one file per frame.
 SCREEN_PIXELS = 1080 * 1920
 
 
@@ -46,7 +46,7 @@ def main():
                 s.draw(frame, f)
                 frames.append(frame)
             entry = {"name": s.name}
-            if s.frames > 1 and s.width * s.frames * s.height > SCREEN_PIXELS:
+            if s.frames > 1 and s.width * s.frames * s.height >= SCREEN_PIXELS:
                 files = [f"{s.name}_{f}.png" for f in range(s.frames)]
                 for frame, file in zip(frames, files):
                     frame.save(os.path.join(out, file), optimize=True)

@@ -47,6 +47,7 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
     plat.clock->frame_passed();
     plat.web.pump(rt);
     plat.device.paused_since_last_frame = false;
+    if (dictionary_opening && dictionary_opening(false)) dictionary_opening = nullptr;
   };
   seed_random();
 }
@@ -78,6 +79,8 @@ bool Game::start(std::string* why) {
   // Starting anywhere but the main menu still starts the game as it would.
   if (first != flow.first_scene) {
     run_start_up(*this);
+    // The scene plays words from its first frame.
+    finish_dictionary_open();
     if (config.check_first_level && flow.first_level_allowed &&
         !flow.first_level_allowed(*this, why))
       return false;
@@ -85,6 +88,13 @@ bool Game::start(std::string* why) {
   }
   rt.goto_scene(first);
   return true;
+}
+
+void Game::finish_dictionary_open() {
+  if (!dictionary_opening) return;
+  auto opening = std::move(dictionary_opening);
+  dictionary_opening = nullptr;
+  opening(true);
 }
 
 void run_start_up(Game& g) {

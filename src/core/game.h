@@ -4,6 +4,7 @@
 // run side by side in one test process.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,11 @@ struct GameConfig {
   // command line's --level).
   bool check_first_level = false;
   std::string edition;  // "ads" or "noads"; empty: the edition the game was built as
+  // How the start-up opens the dictionary: 0 reads it whole there, so a
+  // script's first frame has it (headless runs); n > 0 reads n pieces a
+  // frame behind the frames; -1 a few milliseconds a frame (a window's run,
+  // whose first frame then shows before the list is read).
+  int dictionary_pieces_per_frame = 0;
 };
 
 // The date a headless run starts at when none is given.
@@ -88,6 +94,14 @@ class Game : public Globals, public Texts {
     std::string title, text;
   };
   Notice start_up_notice;
+  // The dictionary's open while it runs behind the frames
+  // (localisation/open_dictionary.h): one frame's share a call, or with true all
+  // that is left; true once it has ended.
+  std::function<bool(bool rest)> dictionary_opening;
+  // The scene a tap asked for while the open ran, entered once it has ended.
+  std::string scene_after_dictionary;
+  // Reads what is left of an open behind the frames, at once.
+  void finish_dictionary_open();
   // The last save failed and said so: a full disk or a read-only folder
   // fails every save after it, which is said once, not at each.
   bool save_failing = false;

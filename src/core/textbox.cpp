@@ -30,6 +30,13 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
   // A progress dialog's bar and cancel button are its opener's to add.
 }
 
+void show_start_up_notice(Game& g) {
+  if (g.start_up_notice.title.empty()) return;
+  g.text_answer = AnswerCode::information;
+  textbox_open(g, g.start_up_notice.title, textbox_ok, g.start_up_notice.text);
+  g.start_up_notice = {};
+}
+
 void textbox_close(Game& g) {
   trace_call(g, "textbox_close");
   g.textbox = 0;

@@ -29,6 +29,9 @@ void textbox_open(Game& g, const std::string& title, int kind, const std::string
                   ReturnAnswers on_return = ReturnAnswers::yes);
 // Whether Return answers no on the open question.
 bool return_answers_no(Game& g);
+// Opens the dialog the start-up left for the player (Game::start_up_notice),
+// if there is one, once.
+void show_start_up_notice(Game& g);
 // Closes every dialog box and every other modal panel.
 void textbox_close(Game& g);
 // 1 while a message that covers the board is open in a timed level.

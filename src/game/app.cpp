@@ -19,6 +19,7 @@
 #include "platform/host/page_marks.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input_script.h"
+#include "platform/gfx/recording_canvas.h"
 #include "platform/net/open_link.h"
 #include "platform/gfx/utf8.h"
 #include "wordplay/best_word.h"
@@ -134,6 +135,10 @@ GameConfig config_from(const CommandLine& cl, const std::string& assets,
   cfg.seed = cl.seed;
   cfg.clock = cl.clock;
   cfg.edition = cl.edition;
+  // A window's run opens the dictionary behind its first frame; a scripted
+  // one reads it whole at the start, so its script meets the list at the
+  // same frame every time.
+  if (!cl.headless && cl.script.empty()) cfg.dictionary_pieces_per_frame = -1;
   if (!cl.device_language.empty())
     cfg.device.language = cl.device_language;
   else if (!cl.headless)
@@ -233,6 +238,7 @@ struct WindowedGame {
   Game game;
   NetworkMonitor network;
   int64_t frame = 0;
+  bool stepped_ahead = false;  // the first frame's update ran before the window opened
   bool quit = false;
   int rc = 0;
 };
@@ -242,6 +248,10 @@ FrameHooks windowed_hooks(const std::shared_ptr<WindowedGame>& run) {
   WindowedGame* r = run.get();
   FrameHooks hooks;
   hooks.step = [r] {
+    if (r->stepped_ahead) {
+      r->stepped_ahead = false;
+      return;
+    }
     for (const RawInput& e : r->script.events_at(r->frame)) r->game.rt.input().push(e);
     sense_device(r->game, r->network);
     r->game.step();
@@ -300,12 +310,21 @@ int run_windowed(const CommandLine& cl) {
     auto r = w.lock();
     return r ? r->game.dump() : std::string("{}");
   });
+  FrameHooks hooks = windowed_hooks(run);
   WindowConfig wc;
+  // The first frame's update runs before the window opens, and its drawing
+  // into the recording canvas names the images it shows: they decode while
+  // the window and its renderer are being made.
+  hooks.step();
+  run->stepped_ahead = true;
+  game.draw();
+  if (auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get()))
+    wc.first_images = recording->sprite_files();
   wc.settings = &game.plat.files;
   wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
   wc.display_height = game.plat.device.display_height;
   wc.height = wc.display_height / 2;  // half size, as the width
-  int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), windowed_hooks(run));
+  int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc != 0) {
     game.end();
     return rc;

@@ -35,7 +35,7 @@ void start_values(Game& g) {
 void language(Game& g) {
   std::string code = language_code(g.language);
   update_language(g, code);
-  open_dictionary(g, code);
+  start_dictionary_open(g, code);
 }
 
 // 9-10: what the saved records add up to.
@@ -45,13 +45,6 @@ void recompute_progress(Game& g) {
   update_achievements_word(g);
   update_achievements_other(g);
   update_achievements_level(g);
-}
-// What the start could not do, said in a dialog over the first screen.
-void show_start_up_notice(Game& g) {
-  if (g.start_up_notice.title.empty()) return;
-  g.text_answer = AnswerCode::information;
-  textbox_open(g, g.start_up_notice.title, textbox_ok, g.start_up_notice.text);
-  g.start_up_notice = {};
 }
 }  // namespace
 
@@ -65,6 +58,6 @@ void add_start_up_steps(GameFlow& flow) {
       update_rewards_list,   // 8
       recompute_progress,    // 9-10
       load_interface_fonts,  // 11; step 12, the menu's buttons, is the main menu's own
-      show_start_up_notice,
+      show_start_up_notice,  // what the start could not do, over the first screen
   };
 }

@@ -1,6 +1,7 @@
 #include "levels/level_answers.h"
 
 #include "core/answers.h"
+#include "core/dictionary_wait.h"
 #include "core/scene_names.h"
 #include "core/game.h"
 #include "core/global_controller.h"
@@ -124,7 +125,7 @@ void quit_mode(Game& g, ctrl_level* c) {
 
 void answer_start_level(Game& g) {
   play_sound(g, "sound_confirmation_positive");
-  g.rt.goto_scene(g.level_select == -3 ? room::junior : room::level);
+  goto_scene_with_dictionary(g, g.level_select == -3 ? room::junior : room::level);
 }
 
 void answer_quit_level(Game& g) {

@@ -1,5 +1,6 @@
 #include "levels/level_exits.h"
 
+#include "core/dictionary_wait.h"
 #include "core/scene_names.h"
 #include "core/sound.h"
 #include "levels/level_answers.h"
@@ -13,7 +14,7 @@ void play_level(Game& g, int level) {
   play_sound(g, "sound_confirmation_positive");
   g.level_select = level;
   g.level_type = get_level_type(level);
-  g.rt.goto_scene(room::level);
+  goto_scene_with_dictionary(g, room::level);
 }
 }  // namespace
 

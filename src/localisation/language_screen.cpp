@@ -38,6 +38,8 @@ bool download_offered(Game& g, const std::string& code) {
 }  // namespace
 
 void switch_language(Game& g, const std::string& code, WordFile file) {
+  // An open still running from the start would put its list over this one.
+  g.finish_dictionary_open();
   for (const LanguageEntry& e : languages)
     if (code == e.code) g.language = e.language;
   g.kept_language = -1;

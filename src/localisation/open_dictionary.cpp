@@ -1,9 +1,12 @@
 #include "localisation/open_dictionary.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include "core/game.h"
+#include "core/dictionary_wait.h"
 #include "localisation/texts.h"
 #include "localisation/word_file.h"
 #include "platform/device/free_memory.h"
@@ -12,41 +15,63 @@ namespace {
 // The size of one piece of the inflated word file: small beside the list,
 // large enough that reading it costs little per piece.
 constexpr size_t piece_bytes = 256 << 10;
+// A frame's share of an open behind the frames: a few milliseconds of the
+// 33 a frame has, and at most this many pieces where the clock stands still
+// within a frame (--clock).
+constexpr int64_t frame_millis = 10;
+constexpr int frame_max_pieces = 8;
 
-// Reads the whole word list of `code` into g.dictionary, straight from the
-// archive in memory as it is inflated, so a full or read-only data folder
-// still plays and the whole inflated text is never held at once.
-WordFileOpen read_words(Game& g, const std::string& code, std::string* why) {
-  const std::string archive = dictionary_archive_path(g, code);
-  if (archive.empty()) return WordFileOpen::missing;
-  ZipEntryReader reader;
-  ZipRead read = reader.open(archive, dictionary_text_name(code));
-  try {
-    DictionaryBuilder words;
-    WordLines lines(&words);
-    std::string_view piece;
-    while (read == ZipRead::ok && !reader.at_end()) {
-      read = reader.read(&piece, piece_bytes);
-      lines.feed(piece);
-    }
-    if (read == ZipRead::ok) {
-      if (!lines.finish()) {
-        *why = archive + ": holds no word list";
-        return WordFileOpen::broken;
+// Reads the word list of one archive into g.dictionary, a piece per step,
+// straight from the archive in memory as it is inflated, so a full or
+// read-only data folder still plays and the whole inflated text is never
+// held at once.
+class ArchiveRead {
+ public:
+  ArchiveRead(Game& g, const std::string& code) : archive_(dictionary_archive_path(g, code)) {
+    if (archive_.empty())
+      result_ = WordFileOpen::missing;
+    else
+      read_ = reader_.open(archive_, dictionary_text_name(code));
+  }
+
+  // Reads one piece; once the read has ended, how it ended (the list is in
+  // g.dictionary when ok, `why` says what went wrong otherwise).
+  std::optional<WordFileOpen> step(Game& g, std::string* why) {
+    if (result_) return result_;
+    try {
+      if (read_ == ZipRead::ok && !reader_.at_end()) {
+        std::string_view piece;
+        read_ = reader_.read(&piece, piece_bytes);
+        lines_.feed(piece);
+        if (read_ == ZipRead::ok && !reader_.at_end()) return std::nullopt;
       }
-      g.dictionary = words.finish();
+      if (read_ != ZipRead::ok) {
+        *why = reader_.error();
+        return result_ = word_file_open_result(read_);
+      }
+      if (!lines_.finish()) {
+        *why = archive_ + ": holds no word list";
+        return result_ = WordFileOpen::broken;
+      }
+      g.dictionary = words_.finish();
       // The blocks the list was read into are free now; they would stay in
       // the game's memory beside the list.
       return_free_memory();
-      return WordFileOpen::ok;
+      return result_ = WordFileOpen::ok;
+    } catch (const std::bad_alloc&) {
+      *why = archive_ + ": out of memory";
+      return result_ = WordFileOpen::unreadable;
     }
-  } catch (const std::bad_alloc&) {
-    *why = archive + ": out of memory";
-    return WordFileOpen::unreadable;
   }
-  *why = reader.error();
-  return word_file_open_result(read);
-}
+
+ private:
+  std::string archive_;
+  ZipEntryReader reader_;
+  ZipRead read_ = ZipRead::ok;
+  DictionaryBuilder words_;
+  WordLines lines_{&words_};
+  std::optional<WordFileOpen> result_;
+};
 
 void fall_back_to_english(Game& g) {
   g.language = 0;
@@ -76,47 +101,129 @@ std::string dictionary_archive_path(const Game& g, const std::string& code) {
   return {};
 }
 
-void open_dictionary(Game& g, const std::string& requested) {
-  trace_call(g, "open_dictionary");
-  std::string why;
-  if (requested != "en-GB") {
-    bool shipped = dictionary_archive_shipped(g, requested);
-    WordFileOpen result = read_words(g, requested, &why);
-    if (result == WordFileOpen::broken && !shipped) {
+namespace {
+// The open of a language's list with its fallbacks, a piece per step: a
+// broken download is removed and the installed archive read in its place;
+// what cannot be read leaves the game in English.
+class DictionaryOpen {
+ public:
+  DictionaryOpen(Game& g, const std::string& requested) : requested_(requested) {
+    trace_call(g, "open_dictionary");
+    if (requested == "en-GB") {
+      read_english(g);
+      return;
+    }
+    shipped_ = dictionary_archive_shipped(g, requested);
+    read_ = std::make_unique<ArchiveRead>(g, requested);
+  }
+
+  // True once the list is in g.dictionary (or none could be read).
+  bool step(Game& g) {
+    if (!read_) return true;
+    std::optional<WordFileOpen> result = read_->step(g, &why_);
+    if (!result) return false;
+    read_.reset();
+    if (english_) {
+      if (*result != WordFileOpen::ok) {
+        g.dictionary.clear();
+        std::fprintf(stderr,
+                     "glyphfall: no dictionary could be read (%s); no word will be accepted\n",
+                     why_.empty() ? "no archive" : why_.c_str());
+      }
+      return true;
+    }
+    if (*result == WordFileOpen::broken && !shipped_ && !retried_) {
       // A broken or partial download: removed so that it is offered again;
       // the archive installed with the game, if there is one, takes its place.
-      std::fprintf(stderr, "glyphfall: dictionary: %s; removed it\n", why.c_str());
-      remove_dictionary_files(g, requested);
-      shipped = dictionary_archive_shipped(g, requested);
-      if (shipped) result = read_words(g, requested, &why);
+      std::fprintf(stderr, "glyphfall: dictionary: %s; removed it\n", why_.c_str());
+      remove_dictionary_files(g, requested_);
+      retried_ = true;
+      shipped_ = dictionary_archive_shipped(g, requested_);
+      if (shipped_) {
+        read_ = std::make_unique<ArchiveRead>(g, requested_);
+        return false;
+      }
     }
+    return requested_ended(g, *result);
+  }
+
+ private:
+  bool requested_ended(Game& g, WordFileOpen result) {
     switch (result) {
       case WordFileOpen::ok:
-        return;
+        return true;
       case WordFileOpen::missing:
         break;
       case WordFileOpen::broken:
-        if (!shipped) break;
+        if (!shipped_) break;
         // The install is damaged, not a download: nothing of it can be
         // removed, and the player's language stays in the save for the start
         // after a repair.
-        std::fprintf(stderr, "glyphfall: dictionary: %s; playing in English\n", why.c_str());
+        std::fprintf(stderr, "glyphfall: dictionary: %s; playing in English\n", why_.c_str());
         g.kept_language = g.language;
-        note_damaged_installed_archive(g, requested);
+        note_damaged_installed_archive(g, requested_);
         break;
       case WordFileOpen::unreadable:
         // Nothing says the archive is bad, only that this run cannot read
         // it: it stays, and so does the player's language in the save, so
         // the next start tries again.
         std::fprintf(stderr, "glyphfall: dictionary: cannot read %s; playing in English this run\n",
-                     why.c_str());
+                     why_.c_str());
         g.kept_language = g.language;
         break;
     }
     fall_back_to_english(g);
+    read_english(g);
+    return false;
   }
-  if (read_words(g, "en-GB", &why) == WordFileOpen::ok) return;
-  g.dictionary.clear();
-  std::fprintf(stderr, "glyphfall: no dictionary could be read (%s); no word will be accepted\n",
-               why.empty() ? "no archive" : why.c_str());
+
+  void read_english(Game& g) {
+    english_ = true;
+    read_ = std::make_unique<ArchiveRead>(g, "en-GB");
+  }
+
+  std::string requested_;
+  bool shipped_ = false, retried_ = false, english_ = false;
+  std::unique_ptr<ArchiveRead> read_;
+  std::string why_;
+};
+
+// One frame's share of the open behind the frames; true once it has ended.
+// The frame that started it reads nothing, so the first frame shows at once.
+bool open_step(Game& g, DictionaryOpen& open, int64_t started_frame) {
+  if (g.rt.frame() == started_frame) return false;
+  const int pieces = g.config.dictionary_pieces_per_frame;
+  const int64_t start = g.plat.clock->millis();
+  for (int n = 0; pieces > 0 ? n < pieces : n < frame_max_pieces; ++n) {
+    if (open.step(g)) return true;
+    if (pieces <= 0 && g.plat.clock->millis() - start >= frame_millis) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void open_dictionary(Game& g, const std::string& code) {
+  DictionaryOpen open(g, code);
+  while (!open.step(g)) {
+  }
+}
+
+void start_dictionary_open(Game& g, const std::string& code) {
+  if (g.config.dictionary_pieces_per_frame == 0) {
+    open_dictionary(g, code);
+    return;
+  }
+  auto open = std::make_shared<DictionaryOpen>(g, code);
+  const int64_t started = g.rt.frame();
+  g.dictionary_opening = [&g, open, started](bool rest) {
+    if (rest) {
+      while (!open->step(g)) {
+      }
+    } else if (!open_step(g, *open, started)) {
+      return false;
+    }
+    dictionary_open_ended(g);
+    return true;
+  };
 }

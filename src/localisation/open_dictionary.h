@@ -14,3 +14,8 @@ bool dictionary_archive_shipped(const Game& game, const std::string& code);
 // damaged archive installed with the game keeps the player's language in
 // the save and leaves a start-up notice saying so in that language.
 void open_dictionary(Game& game, const std::string& code);
+// The start-up's open of `code`: whole at once, or, as the game's
+// configuration says (dictionary_pieces_per_frame), behind the frames, the
+// first frame showing before any of the list is read. Its fallbacks and
+// notice are open_dictionary's.
+void start_dictionary_open(Game& game, const std::string& code);

@@ -55,6 +55,7 @@ void Kit::make_game() {
   cfg.first_scene = options_.first_scene;
   cfg.first_level = options_.level;
   cfg.edition = options_.edition;
+  cfg.dictionary_pieces_per_frame = options_.dictionary_pieces_per_frame;
   game_ = std::make_unique<Game>(cfg);
   compose_game(*game_);
   if (options_.start) game_->start();

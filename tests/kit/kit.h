@@ -31,6 +31,9 @@ struct KitOptions {
   // a player past them, so none opens over what a test plays.
   bool tutorials_seen = false;
   std::string edition;  // empty: the build's edition
+  // 0: the dictionary is read whole at the start; n > 0: n pieces a frame
+  // behind the frames, as a window's run reads it (GameConfig).
+  int dictionary_pieces_per_frame = 0;
 };
 
 // A folder that links every asset of the game's but one file left out (a

@@ -1,5 +1,7 @@
 #include "platform/gfx/recording_canvas.h"
 
+#include <algorithm>
+
 DrawCall& RecordingCanvas::next_call(DrawCall::Kind kind) {
   if (used_ == calls_.size()) calls_.emplace_back();
   DrawCall& c = calls_[used_++];
@@ -84,6 +86,17 @@ std::vector<DrawCall> RecordingCanvas::calls_of(DrawCall::Kind kind) const {
   std::vector<DrawCall> out;
   for (const auto& c : calls())
     if (c.kind == kind) out.push_back(c);
+  return out;
+}
+
+std::vector<std::string> RecordingCanvas::sprite_files() const {
+  std::vector<std::string> out;
+  for (const auto& c : calls()) {
+    const SpriteInfo* info = c.kind == DrawCall::Kind::sprite ? sheet_.find(c.name) : nullptr;
+    if (!info) continue;
+    const std::string& file = info->file_of(info->frame_of(c.image));
+    if (std::find(out.begin(), out.end(), file) == out.end()) out.push_back(file);
+  }
   return out;
 }
 

@@ -41,6 +41,8 @@ class RecordingCanvas : public Canvas {
   std::vector<DrawCall> calls_of(DrawCall::Kind kind) const;
   // Texts drawn this frame, in order.
   std::vector<std::string> texts() const;
+  // The files of the sprite frames drawn this frame, each once, in the order first drawn.
+  std::vector<std::string> sprite_files() const;
   void clear() { used_ = 0; }
 
  private:

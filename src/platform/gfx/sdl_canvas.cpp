@@ -166,7 +166,9 @@ SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info, int frame) {
   if (it != sprite_textures_.end()) return it->second;
   const std::string path = sheet_.folder() + "/" + file;
   SDL_Texture* tex = nullptr;
-  if (SDL_Surface* s = IMG_Load(path.c_str())) {
+  SDL_Surface* s = decodes_ ? decodes_->take(file) : nullptr;
+  if (!s) s = IMG_Load(path.c_str());
+  if (s) {
     tex = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
   }
@@ -188,8 +190,7 @@ void SdlCanvas::sprite(const std::string& name, int image, double x, double y,
                        const SpriteStyle& style) {
   if (!renderer_) return;
   const SpriteInfo* info = sheet_.find(name);
-  const int frames = info ? std::max(1, info->frames) : 1;
-  const int frame = ((image % frames) + frames) % frames;
+  const int frame = info ? info->frame_of(image) : 0;
   SDL_Texture* tex = info ? sprite_texture(*info, frame) : nullptr;
   if (!tex) {
     placeholder(x, y, style.alpha);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/image_decodes.h"
 
 class SdlCanvas : public Canvas {
  public:
@@ -49,6 +50,8 @@ class SdlCanvas : public Canvas {
   bool save_png(const std::string& path, std::string* error);
   // Textures die with a lost graphics device: forget them and make the target again.
   void reset_textures();
+  // Images decoded ahead of their first draw, taken from there when drawn.
+  void use_decodes(std::unique_ptr<ImageDecodes> decodes) { decodes_ = std::move(decodes); }
 
  private:
   struct TextLine {
@@ -80,6 +83,7 @@ class SdlCanvas : public Canvas {
 
   // By file; null: the file would not load.
   std::map<std::string, SDL_Texture*> sprite_textures_;
+  std::unique_ptr<ImageDecodes> decodes_;
   // Recently drawn texts, newest first, looked up by font, wrap width and text.
   std::list<TextBlock> text_lru_;
   std::unordered_map<std::string, std::list<TextBlock>::iterator> text_index_;

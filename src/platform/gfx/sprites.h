@@ -15,6 +15,11 @@ struct SpriteInfo {
   int frames = 1;
   int width = 0, height = 0;
   int xorigin = 0, yorigin = 0;
+  // The frame an image index shows: indices wrap round the frames, both ways.
+  int frame_of(int image) const {
+    const int n = frames > 0 ? frames : 1;
+    return ((image % n) + n) % n;
+  }
   // The file that holds `frame` (already wrapped to 0..frames-1) and where
   // in it the frame starts.
   const std::string& file_of(int frame) const {

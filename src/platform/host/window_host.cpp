@@ -432,6 +432,10 @@ void set_icon(SDL_Window* window, const std::string& png) {
   }
 }
 
+// Video started by window_available(), which the next window takes over
+// instead of starting it again.
+bool video_kept_for_window = false;
+
 int fail(const char* what) {
   std::fprintf(stderr, "glyphfall: %s: %s\n", what, SDL_GetError());
   return 1;
@@ -449,9 +453,11 @@ bool window_available(std::string* why) {
     return no("neither DISPLAY nor WAYLAND_DISPLAY is set");
 #endif
   set_input_hints();
+  if (video_kept_for_window) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return no(std::string("cannot start video: ") + SDL_GetError());
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Kept on for the window: starting video again costs as much as the first time.
+  video_kept_for_window = true;
   return true;
 }
 
@@ -471,8 +477,12 @@ class WindowRun {
     const WindowConfig& config = config_;
     WindowSession& s = s_;
     set_input_hints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+    if (!video_kept_for_window && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      return fail("cannot start video");
+    video_kept_for_window = false;
     s.video = true;
+    auto decodes = std::make_unique<ImageDecodes>();
+    decodes->start(sprites_.folder(), config.first_images);
     WindowPlacement usual;
     usual.width = config.width;
     usual.height = config.height;
@@ -510,6 +520,7 @@ class WindowRun {
       std::fprintf(stderr, "glyphfall: %s\n", s.canvas->error().c_str());
       return 1;
     }
+    s.canvas->use_decodes(std::move(decodes));
     pump_ = std::make_unique<EventPump>(s.window, s.renderer, *s.canvas, input_, hooks_,
                                         config.display_height);
     if (kept) pump_->keep_windowed(start);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/canvas.h"
 #include "platform/input/input.h"
@@ -22,6 +23,8 @@ struct WindowConfig {
   // Scene units: the 1080 x 1920 scene and under it the banner's strip of the
   // ad-supported edition, letterboxed into the window as one.
   int display_height = 1920;
+  // The sprite files the first frame draws: they decode while the window opens.
+  std::vector<std::string> first_images;
 };
 
 struct FrameHooks {
@@ -35,7 +38,8 @@ struct FrameHooks {
 };
 
 // True when a window can be opened; otherwise `why` says what is missing in
-// one line.
+// one line. The video it starts to find out stays on for run_window, so a
+// run starts it once.
 bool window_available(std::string* why);
 
 // Opens the window and runs frames until `finished` says so, then calls

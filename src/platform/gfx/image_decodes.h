@@ -1,0 +1,30 @@
+#pragma once
+// Images decoded ahead of their first draw: a window's first frame names the
+// sprite files it will draw, and each decodes on a thread of its own while
+// the window and its renderer are being made. The browser's build has no
+// threads: there every image decodes at its first draw, as all others do.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ImageDecodes {
+ public:
+  ImageDecodes();
+  ~ImageDecodes();
+  ImageDecodes(const ImageDecodes&) = delete;
+  ImageDecodes& operator=(const ImageDecodes&) = delete;
+
+  // Starts decoding each of `files` (names in `folder`), once each.
+  void start(const std::string& folder, const std::vector<std::string>& files);
+  // The image of `file` decoded here, once its decode has ended; the caller
+  // frees it. Null when it was not started here, was taken already or would
+  // not load (the caller's own load then says why).
+  SDL_Surface* take(const std::string& file);
+
+ private:
+  struct Decode;
+  std::vector<std::unique_ptr<Decode>> decodes_;
+};
