@@ -46,6 +46,15 @@ constexpr int last_bonus_level = medal_gold * max_levels + 15;
 // stocks, completed words): far beyond any play, yet far enough below
 // 2^31 - 1 that the game may add to one, or add two, without overflow.
 constexpr int64_t max_saved_count = 1'000'000'000;
+// The daily puzzle's history: one slot per day, the slot of day d being
+// d % max_daily_slots, so the last 30 days and today always fit. Days are
+// counted from 1 January 1970 (local date); the last day the calendar can
+// hold is 31 December 9999. A day scores at most 8 words of 14 letters at
+// 200 a letter; a streak is held to a hundred years of days.
+constexpr int max_daily_slots = 32;
+constexpr int max_daily_day = 2'932'896;
+constexpr int max_daily_score = 8 * 14 * 200;
+constexpr int max_daily_streak = 36'525;
 
 constexpr bool is_playable_level(int level) {
   return (level >= 1 && level <= max_levels) || (level >= junior_mode && level <= bonus_level);
@@ -99,6 +108,11 @@ constexpr int gold_level_types[] = {LevelType::timed,        LevelType::mission,
   NUMBER(int64_t, locks_unlocked,      "LocksUnlocked",   0,  count,                       reset) \
   NUMBER(int64_t, allornothing,        "AllOrNothing",    0,  count,                       reset) \
   NUMBER(int64_t, completebingo,       "CompleteBingo",   0,  count,                       reset) \
+  /* the daily puzzle: the last day counted (no earlier day counts after it), */                 \
+  /* the run of days counted up to it, and the longest run */                                    \
+  NUMBER(int,     daily_last_day,      "DailyLastDay",    0,  range(0, max_daily_day),     reset) \
+  NUMBER(int,     daily_streak,        "DailyStreak",     0,  range(0, max_daily_streak),  reset) \
+  NUMBER(int,     daily_longest,       "DailyLongest",    0,  range(0, max_daily_streak),  reset) \
   /* the sizes of the lists below, as older builds read them */                                  \
   NUMBER(int,     number_of_levels,    "NumLevels",       max_levels,         written_only, reset) \
   NUMBER(int,     number_of_powers,    "NumPowers",       max_power_kinds,    written_only, kept)  \
@@ -118,7 +132,12 @@ constexpr int gold_level_types[] = {LevelType::timed,        LevelType::mission,
   LIST(int,     gold_by_type,    LevelType::count,   "GoldByType_",    gold_types, range(0, max_levels), reset) \
   LIST(int,     bingo_words,     max_languages,      "BingoWords_",    each_kind,  count,          reset) \
   LIST(int,     inventory,       max_item_kinds,     "Item_",          each_kind,  count,          reset) \
-  LIST(int,     tutorial,        max_tutorial_kinds, "Tutorial_",      each_kind,  flag,           reset)
+  LIST(int,     tutorial,        max_tutorial_kinds, "Tutorial_",      each_kind,  flag,           reset) \
+  /* the daily puzzle's days by slot: the day, its score, and 0 not played, */                   \
+  /* 1 counted, 2 played only for practice */                                                    \
+  LIST(int,     daily_day,       max_daily_slots,    "DailyDay_",      each_kind,  range(0, max_daily_day),   reset) \
+  LIST(int,     daily_score,     max_daily_slots,    "DailyScore_",    each_kind,  range(0, max_daily_score), reset) \
+  LIST(int,     daily_play,      max_daily_slots,    "DailyPlay_",     each_kind,  range(0, 2),   reset)
 // clang-format on
 
 struct Globals;

@@ -10,6 +10,8 @@
 #include "economy/collectible.h"
 #include "economy/reward.h"
 #include "economy/rewards.h"
+#include "modes/daily_day.h"
+#include "modes/daily_history.h"
 #include "progress/achievement.h"
 
 namespace {
@@ -225,6 +227,7 @@ void load(Game& g, const SaveMap& m, bool with_language) {
   // indices are read.
   load_numbers(g, m);
   for (const SavedRecord& r : saved_records) r.load(g, m, with_language);
+  hold_daily_history(g, today_day(g));
 }
 }  // namespace
 

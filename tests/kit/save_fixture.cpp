@@ -82,4 +82,15 @@ void set_every_saved_value(Game& g) {
   for (int i = 0; i < max_item_kinds; ++i) g.inventory[i] = 1 + i % 9;
   for (auto* a : g.rt.all<obj_achievement>()) a->ach = 1 + a->pos % 3;
   g.tutorial.fill(1);
+  // Every daily slot counted, the run ending a month after the kit's clock
+  // (a clock may lag that far), the streak longer than the slots reach.
+  constexpr int last_day = 20480;  // 2026-01-27
+  for (int day = last_day - max_daily_slots + 1; day <= last_day; ++day) {
+    g.daily_day[day % max_daily_slots] = day;
+    g.daily_score[day % max_daily_slots] = 1000 + day % 97;
+    g.daily_play[day % max_daily_slots] = 1;
+  }
+  g.daily_last_day = last_day;
+  g.daily_streak = 40;
+  g.daily_longest = 55;
 }

@@ -61,8 +61,8 @@ TEST(SaveMap, EveryKeyOfTheTableAndNoOther) {
   // 14 run keys, 5 x 50 level keys and their count, 2 x 10 power keys and
   // their count, 8 statistics, 6 gold types, the reward count, 2 x 2 bingo
   // counts, 130 items and their count, 16 achievements, 21 tutorials and
-  // their count.
-  EXPECT_EQ(m.size(), 474u);
+  // their count, 3 daily puzzle keys and 3 x 32 daily slots.
+  EXPECT_EQ(m.size(), 573u);
   for (const char* key :
        {"DateTime",        "Language",      "Sound",          "ColourBlind",  "Cash",
         "NextBonus",       "ScoreFreeMode", "ScoreJunior",    "CurrentLevel", "AutoLogin",
@@ -73,10 +73,11 @@ TEST(SaveMap, EveryKeyOfTheTableAndNoOther) {
         "LocksUnlocked",   "AllOrNothing",  "CompleteBingo",  "NumRewards",   "NumBingo_0",
         "NumBingo_1",      "BingoWords_0",  "BingoWords_1",   "NumItems",     "Item_0",
         "Item_129",        "Ach_0",         "Ach_15",         "NumTutorial",  "Tutorial_0",
-        "Tutorial_20"})
+        "Tutorial_20",     "DailyLastDay",  "DailyStreak",    "DailyLongest", "DailyDay_0",
+        "DailyScore_31",   "DailyPlay_31"})
     EXPECT_TRUE(m.contains(key)) << key;
   for (const char* key : {"Trophy_0", "Trophy_51", "Power_10", "Item_130", "Ach_16", "Tutorial_21",
-                          "Type_0", "Bingo_0_0"})
+                          "DailyDay_32", "Type_0", "Bingo_0_0"})
     EXPECT_FALSE(m.contains(key)) << key;
   EXPECT_EQ(*m.find_text("DateTime"), "20260101");
   EXPECT_EQ(*m.find_number("NumLevels"), 50);
@@ -175,7 +176,15 @@ TEST(SaveMap, ASaveOfAnEarlierBuildLoadsToTheSameValues) {
   Kit kit(KitOptions{.data_dir = dir.path(), .start = false});
   init_achievements(kit.game());
   secure_load(kit.game());
-  expect_same_maps(want, save_build_map(kit.game()));
+  // Keys added since (the daily puzzle's) load at their start values.
+  SaveMap got = save_build_map(kit.game());
+  Bare fresh;
+  SaveMap defaults = save_build_map(fresh.g());
+  SaveMap known;
+  for (const auto& [key, value] : got)
+    if (want.contains(key) || show(&value) != show(defaults.find(key)))
+      std::visit([&, &key = key](const auto& v) { known.set(key, v); }, value);
+  expect_same_maps(want, known);
   EXPECT_EQ(kit.game().tickets, 17);
   EXPECT_EQ(kit.game().current_level, -2);
 }
