@@ -1,7 +1,7 @@
 #include "modes/daily_seed.h"
 
 #include "modes/daily_day.h"
-#include "wordplay/open_dictionary.h"
+#include "core/language_code.h"
 
 std::string daily_seed_text(int day, int language) {
   return day_text(day) + "/" + language_code(language);
