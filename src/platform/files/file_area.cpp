@@ -1,6 +1,7 @@
 #include "platform/files/file_area.h"
 
 #include "platform/files/file_sync.h"
+#include "platform/files/text_lines.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,15 +194,12 @@ std::optional<std::string> FileArea::read_checked(const std::string& name, Priva
 std::optional<std::vector<std::string>> FileArea::read_lines(const std::string& name) const {
   auto text = read(name);
   if (!text) return std::nullopt;
+  std::vector<std::string_view> pieces = split_lines(*text);
+  if (pieces.back().empty()) pieces.pop_back();  // the ending of the last line
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text->size()) {
-    size_t end = text->find('\n', start);
-    if (end == std::string::npos) end = text->size();
-    std::string line = text->substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
+  for (std::string_view line : pieces) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
   }
   return lines;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/files/text_lines.h"
 #include "platform/gfx/utf8.h"
 
 // Without a font, text is measured at 15 px per code point and 30 px per
@@ -18,15 +19,6 @@ bool ttf_started() {
   return started;
 }
 
-// Splits at newlines; the measures below take the widest line and stack lines.
-std::vector<std::string_view> split_lines(std::string_view s) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t nl; (nl = s.find('\n', start)) != std::string_view::npos; start = nl + 1)
-    lines.push_back(s.substr(start, nl - start));
-  lines.push_back(s.substr(start));
-  return lines;
-}
 }  // namespace
 
 struct FontLibrary::Entry {
