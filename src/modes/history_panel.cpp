@@ -8,6 +8,8 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_targets.h"
+#include "modes/daily_day.h"
+#include "modes/daily_history.h"
 
 namespace {
 constexpr double panel_depth = -400;
@@ -164,6 +166,19 @@ void destroy_all(Runtime& rt) {
   for (auto* i : rt.all<T>()) rt.destroy(i);
 }
 }  // namespace
+
+HistoryView saved_daily_history(const Game& g) {
+  const int today = today_day(g);
+  HistoryView v;
+  v.today = date_of_day(today);
+  for (const DailyDay& d : daily_history(g, today, history_calendar_days))
+    v.days.push_back({d.score, d.medal, d.played, d.practice_only});
+  v.current_streak = daily_current_streak(g, today);
+  v.longest_streak = daily_longest_streak(g, today);
+  return v;
+}
+
+void open_daily_history(Game& g) { open_daily_history(g, saved_daily_history(g)); }
 
 void open_daily_history(Game& g, const HistoryView& view) {
   if (g.textbox != 0 || g.rt.first<obj_daily_history>()) return;

@@ -22,6 +22,10 @@ class obj_daily_history_close : public parent_panel_close {
   void close() override;
 };
 
+// The player's daily history as the save holds it, up to today.
+HistoryView saved_daily_history(const Game& g);
 // Opens the panel on these values (nothing while a dialog or panel is open).
 void open_daily_history(Game& g, const HistoryView& view);
+// Opens it on the saved history.
+void open_daily_history(Game& g);
 void close_daily_history(Game& g);

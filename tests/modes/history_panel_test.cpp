@@ -11,6 +11,10 @@
 #include "core/focus_ring.h"
 #include "kit/kit.h"
 #include "localisation/texts.h"
+#include "modes/daily_day.h"
+#include "modes/daily_history.h"
+#include "persistence/save.h"
+#include "persistence/save_map.h"
 
 namespace {
 
@@ -198,6 +202,105 @@ TEST(HistoryPanel, HostileOrMissingValuesAreShownClamped) {
   EXPECT_EQ(s.calendar[28].look, DayLook::gold) << "a medal above gold is gold";
   EXPECT_EQ(s.calendar[29].look, DayLook::empty) << "not played, whatever its score";
   EXPECT_EQ(s.chart[11].score, 0);
+}
+
+// Mode select on Christmas Day 2026, for a player past the tutorials.
+KitOptions christmas_mode_select() {
+  return KitOptions{.clock = DateTime{2026, 12, 25, 12, 0, 0},
+                    .first_scene = "room_mode",
+                    .tutorials_seen = true};
+}
+
+const HistoryShown& open_saved(Kit& kit) {
+  open_daily_history(kit.game());
+  kit.step();
+  auto* p = kit.find<obj_daily_history>();
+  EXPECT_NE(p, nullptr);
+  static HistoryShown none;
+  return p ? p->shown : none;
+}
+
+// Days played the game's way, kept in save.dat and read back by a new start.
+TEST(HistoryPanel, ShowsTheSavedHistoryAfterARestart) {
+  Kit kit(christmas_mode_select());
+  Game& g = kit.game();
+  const int today = today_day(g);
+  for (int d = today - 19; d <= today - 13; ++d) record_daily_result(g, d, 2500);  // 6-12 Dec
+  const int last_five[] = {1000, 2400, 3600, 4800, 6000};                          // 21-25 Dec
+  for (int i = 0; i < 5; ++i) record_daily_result(g, today - 4 + i, last_five[i]);
+  record_daily_result(g, today - 8, 5000);  // 17 December, after the run: practice only
+  secure_save(g);
+  kit.restart();
+  kit.step(2);
+
+  const HistoryShown& s = open_saved(kit);
+  EXPECT_EQ(s.current_streak, 5);
+  EXPECT_EQ(s.longest_streak, 7);
+  EXPECT_EQ(s.calendar[29].day_of_month, 25);
+  const DayLook last_five_looks[] = {DayLook::played, DayLook::bronze, DayLook::silver,
+                                     DayLook::gold, DayLook::gold};
+  for (int k = 0; k < 30; ++k) {
+    SCOPED_TRACE(s.calendar[k].day_of_month);
+    const DayLook look = s.calendar[k].look;
+    if (k >= 10 && k <= 16)
+      EXPECT_EQ(look, DayLook::bronze);
+    else if (k >= 25)
+      EXPECT_EQ(look, last_five_looks[k - 25]);
+    else
+      EXPECT_EQ(look, DayLook::empty) << "not played, or practice only";
+  }
+  // Bars of 12-25 December against the best, 6000 today.
+  EXPECT_EQ(s.top_score, 6000);
+  EXPECT_DOUBLE_EQ(s.chart[0].height, 2500 / 6000.0);
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(s.chart[9 + i].height, last_five[i] / 6000.0);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(s.chart[i].height, 0) << "no bar on 13-20 December";
+}
+
+// A forged save, and values no load would leave: the panel still opens on
+// something it can draw.
+TEST(HistoryPanel, AHostileSaveOpensAPanelOfPossibleValues) {
+  Kit kit(christmas_mode_select());
+  Game& g = kit.game();
+  const int today = today_day(g);
+  SaveMap m = save_build_map(g);
+  for (int s = 0; s < max_daily_slots; ++s) {
+    m.set("DailyDay_" + std::to_string(s), s % 2 ? 1e12 : today - ((today - s) % max_daily_slots));
+    m.set("DailyPlay_" + std::to_string(s), s % 3 ? 1 : 99);
+    m.set("DailyScore_" + std::to_string(s), s % 2 ? -1e9 : 1e15);
+  }
+  m.set("DailyLastDay", 1e12);
+  m.set("DailyStreak", 1e9);
+  m.set("DailyLongest", -4);
+  load_from_map(g, m);
+  secure_save(g);
+  kit.restart();
+  kit.step(2);
+  {
+    const HistoryShown& s = open_saved(kit);
+    EXPECT_LE(s.current_streak, s.longest_streak);
+    EXPECT_LE(s.longest_streak, history_calendar_days + 2) << "no more than the slots show";
+    for (const ChartBar& b : s.chart) {
+      EXPECT_GE(b.score, 0);
+      EXPECT_LE(b.score, max_daily_score);
+    }
+    close_daily_history(kit.game());
+  }
+  // Straight into the values, past every clamp of the load.
+  Game& h = kit.game();
+  for (int s = 0; s < max_daily_slots; ++s) {
+    h.daily_day[s] = s % 2 ? -today : today - s;
+    h.daily_play[s] = s % 2 ? -1 : 7;
+    h.daily_score[s] = s % 2 ? -50 : 1 << 30;
+  }
+  h.daily_streak = -1;
+  h.daily_longest = 1 << 30;
+  const HistoryShown& s = open_saved(kit);
+  for (const ChartBar& b : s.chart) {
+    EXPECT_GE(b.height, 0);
+    EXPECT_LE(b.height, 1);
+  }
+  EXPECT_GE(s.current_streak, 0);
+  EXPECT_LE(s.longest_streak, history_streak_cap);
 }
 
 TEST(HistoryPanel, KeyboardReachesItsCloseAndEscapeGoesBack) {
