@@ -8,6 +8,7 @@
 #include "levels/level_table.h"
 #include "menus/main_menu_buttons.h"
 #include "ui/back_button.h"
+#include "modes/history_button.h"
 #include "modes/tickets.h"
 #include "ui/scroll.h"
 
@@ -143,5 +144,6 @@ void build_room_mode(Runtime& rt) {
   rt.create<ctrl_mode>(0, 0);
   rt.create<obj_mode_scroll_up>(990, 840);
   rt.create<obj_mode_scroll_down>(990, 1200);
+  rt.create<obj_button_daily_history>(540, 1480);
   rt.create<obj_button_back>(540, 1700);
 }

@@ -9,10 +9,12 @@
 #include <limits>
 
 #include "core/focus_ring.h"
+#include "core/textbox.h"
 #include "kit/kit.h"
 #include "localisation/texts.h"
 #include "modes/daily_day.h"
 #include "modes/daily_history.h"
+#include "modes/history_button.h"
 #include "persistence/save.h"
 #include "persistence/save_map.h"
 
@@ -301,6 +303,39 @@ TEST(HistoryPanel, AHostileSaveOpensAPanelOfPossibleValues) {
   }
   EXPECT_GE(s.current_streak, 0);
   EXPECT_LE(s.longest_streak, history_streak_cap);
+}
+
+// Mode select's history button opens the panel on the saved days, by a tap
+// or by Tab's ring and Return; not over an open dialog.
+TEST(HistoryPanel, OpensFromModeSelect) {
+  Kit kit(christmas_mode_select());
+  Game& g = kit.game();
+  record_daily_result(g, today_day(g), 4000);
+  kit.step(2);
+  auto* button = kit.find<obj_button_daily_history>();
+  ASSERT_NE(button, nullptr);
+  textbox_open(g, "title", textbox_ok, "text");
+  kit.tap(button->x, button->y);
+  EXPECT_EQ(kit.find<obj_daily_history>(), nullptr) << "the dialog comes first";
+  textbox_close(g);
+  kit.step();
+
+  kit.tap(button->x, button->y);
+  ASSERT_NE(kit.find<obj_daily_history>(), nullptr);
+  EXPECT_EQ(kit.find<obj_daily_history>()->shown.calendar[29].look, DayLook::silver);
+  kit.key_back();
+  kit.step();
+  ASSERT_EQ(kit.find<obj_daily_history>(), nullptr);
+
+  auto* ring = kit.find<obj_focus_ring>();
+  for (int i = 0; i < 20 && ring->focused != button->id; ++i) {
+    kit.key(InputKey::tab);
+    kit.step();
+  }
+  ASSERT_EQ(ring->focused, button->id) << "the ring reaches the button";
+  kit.key(InputKey::enter);
+  kit.step();
+  EXPECT_NE(kit.find<obj_daily_history>(), nullptr);
 }
 
 TEST(HistoryPanel, KeyboardReachesItsCloseAndEscapeGoesBack) {
