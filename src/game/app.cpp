@@ -320,7 +320,8 @@ int run_windowed(const CommandLine& cl) {
   game.draw();
   if (auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get()))
     wc.first_images = recording->sprite_files();
-  wc.settings = &game.plat.files;
+  // Without a folder the window's place is not kept either (said already).
+  wc.settings = game.no_data_folder ? nullptr : &game.plat.files;
   wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
   wc.display_height = game.plat.device.display_height;
   wc.height = wc.display_height / 2;  // half size, as the width

@@ -421,4 +421,84 @@ TEST(DataFolderE2E, AReadOnlyFolderPlaysAndSaysOnceThatProgressIsNotKept) {
   }
 }
 
+// Every call of the run (and its threads) that makes, writes, renames or
+// removes a file, with its path and result: "CALL PATH = RESULT" lines.
+std::vector<std::string> writing_calls(const std::string& trace) {
+  std::vector<std::string> calls;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    bool opens = line.find("open") != std::string::npos;
+    bool writes = line.find("O_WRONLY") != std::string::npos ||
+                  line.find("O_RDWR") != std::string::npos ||
+                  line.find("O_CREAT") != std::string::npos;
+    if ((opens && !writes) || line.find('"') == std::string::npos) continue;
+    calls.push_back(line.substr(line.find(' ') + 1));
+  }
+  return calls;
+}
+
+// With no folder for its files the game writes nowhere: not into "/", not
+// into the working folder. It says so on standard error and in the game,
+// and plays (a tap on Play leaves the menu). Reached for real: the desktop
+// run finds no folder when neither HOME nor XDG_DATA_HOME is set, and a
+// run without --data-dir when its temporary folder cannot be made.
+TEST(DataFolderE2E, WithoutADataFolderNothingIsWrittenAnywhere) {
+  ASSERT_EQ(run_shell("strace -V >/dev/null 2>&1"), 0)
+      << "strace is needed (scripts/install-deps installs it)";
+  struct Case {
+    const char* name;
+    const char* env;    // how the run comes to have no folder
+    const char* mode;   // the window's run or the headless one
+    const char* tried;  // where the run may look for a folder, and fail
+  };
+  const Case cases[] = {
+      // SDL's offscreen window: a desktop run with no display server. Mesa's
+      // own shader cache is off: it is the GL library's file, not the game's.
+      {"desktop, no HOME",
+       "env -u HOME -u XDG_DATA_HOME MESA_SHADER_CACHE_DISABLE=true "
+       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0",
+       "", ""},
+      {"no temporary folder", "env TMPDIR=/proc", "--headless", "/proc/glyphfall-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir out, cwd;
+    // A fault here would write into "/": as root the run is nobody's, who
+    // may write nowhere but these two folders.
+    std::string as_user;
+    if (::geteuid() == 0) {
+      as_user = "setpriv --reuid 65534 --regid 65534 --clear-groups ";
+      fs::permissions(out.path(), fs::perms::all);
+      fs::permissions(cwd.path(), fs::perms::all);
+    }
+    std::ofstream(out.file("play.script")) << "10 tap 540 780\n";
+    const std::string dump = out.file("dump.json");
+    const int rc = run_shell(
+        "cd " + cwd.path() + " && " + c.env + " " + as_user + "strace -f -o " + out.file("trace") +
+        " -e trace=open,openat,openat2,creat,rename,renameat,renameat2,mkdir,mkdirat,unlink,"
+        "unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat " +
+        GLYPHFALL_BINARY + " " + c.mode + " --frames 40 --script " + out.file("play.script") +
+        " --dump-state " + dump + " 2>" + out.file("err") + " >/dev/null");
+    EXPECT_EQ(rc, 0) << text_of(out.file("err"));
+    std::vector<std::string> calls = writing_calls(out.file("trace"));
+    EXPECT_FALSE(calls.empty()) << "the trace holds no call at all";
+    for (const std::string& call : calls) {
+      bool the_dump = call.find("\"" + dump + "\"") != std::string::npos;
+      bool a_failed_try = *c.tried && call.find(c.tried) != std::string::npos &&
+                          call.find("= -1 ") != std::string::npos;
+      EXPECT_TRUE(the_dump || a_failed_try) << "written outside a folder: " << call;
+    }
+    EXPECT_TRUE(fs::is_empty(cwd.path())) << "the working folder";
+    const std::string err = text_of(out.file("err"));
+    EXPECT_EQ(count_of(err, "there is no folder for the game's files; playing without saving"), 1u)
+        << err;
+    EXPECT_EQ(count_of(err, "glyphfall:"), 1u) << "one line says it all: " << err;
+    const std::string state = text_of(dump);
+    EXPECT_NE(state.find("\"notice\": " + std::to_string(static_cast<int>(SaveNotice::no_folder))),
+              std::string::npos)
+        << "the notice in the game";
+    EXPECT_EQ(dumped(out, "scene"), "\"room_mode\"") << "Play was not taken";
+  }
+}
+
 }  // namespace

@@ -112,6 +112,11 @@ std::string FileArea::path(const std::string& name) const {
   return root_ + "/" + name;
 }
 
+std::string FileArea::no_path_why(const std::string& name) const {
+  if (root_.empty()) return "there is no folder for the game's files";
+  return "unsafe file name '" + name + "'";
+}
+
 bool FileArea::exists(const std::string& name) const {
   std::string p = path(name);
   return !p.empty() && file_exists(p);
@@ -174,7 +179,7 @@ std::optional<std::string> FileArea::read_checked(const std::string& name, Priva
                                                   std::string* error) const {
   std::string p = path(name);
   if (p.empty()) {
-    if (error) *error = "unsafe file name '" + name + "'";
+    if (error) *error = no_path_why(name);
     return std::nullopt;
   }
   struct stat st {};
@@ -213,7 +218,7 @@ bool FileArea::write_atomic(const std::string& name, const std::string& data, st
   std::string target = path(name);
   if (target.empty()) {
     errno = EINVAL;
-    return fail("unsafe file name '" + name + "'");
+    return fail(no_path_why(name));
   }
   std::string temp = target + ".tmp";
   // A stale temporary, or a link planted under its name, goes first (unlink
@@ -248,7 +253,7 @@ bool FileArea::write_atomic(const std::string& name, const std::string& data, st
 bool FileArea::write(const std::string& name, const std::string& data, std::string* error) const {
   std::string p = path(name);
   if (p.empty()) {
-    if (error) *error = "unsafe file name '" + name + "'";
+    if (error) *error = no_path_why(name);
     return false;
   }
   struct stat st {};

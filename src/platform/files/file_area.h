@@ -64,6 +64,8 @@ class FileArea {
   void warn_once(const std::string& text) const;
 
  private:
+  // Why path(name) is empty: no folder, or an unsafe name.
+  std::string no_path_why(const std::string& name) const;
   // Reads a name as a regular file; with `privacy`, also says (and mends)
   // how open it was.
   std::optional<std::string> read_checked(const std::string& name, Privacy* privacy,
