@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/device/core_dumps.h"
 #include "platform/files/map_text.h"
 #include "platform/files/owner_text.h"
 
@@ -103,6 +104,7 @@ std::string save_key_hex(const SaveKey& key) {
 std::optional<SaveKey> save_key(const FileArea& area, std::string* error, bool* not_allowed) {
   if (not_allowed) *not_allowed = false;
   if (!crypto_ready(error)) return std::nullopt;
+  keep_secrets_out_of_core_files();
   if (const char* env = std::getenv(save_key_variable); env && *env) {
     if (auto key = parse_save_key(trim(env))) return key;
     area.warn_once(std::string(save_key_variable) +

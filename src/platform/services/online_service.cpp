@@ -1,9 +1,14 @@
 #include "platform/services/online_service.h"
 
+#include <sodium.h>
+
 #include <cctype>
 #include <cstdio>
 
+#include "platform/device/core_dumps.h"
 #include "platform/runtime/runtime.h"
+
+CloudAccount::~CloudAccount() { sodium_memzero(password.data(), password.size()); }
 
 namespace {
 constexpr const char* folder_name = "glyphfall/";
@@ -113,6 +118,7 @@ WebRequest OnlineService::with_session(const std::string& method, const std::str
 }
 
 int64_t OnlineService::sign_in(Runtime& rt, const CloudAccount& account, InstanceId requester) {
+  keep_secrets_out_of_core_files();
   int64_t request = next_request_++;
   signed_in_ = false;
   session_ = account;

@@ -24,6 +24,8 @@ struct CloudAccount {
   std::string url;
   std::string user;
   std::string password;
+  // The password is wiped as the account is dropped (every copy is).
+  ~CloudAccount();
   bool complete() const { return !url.empty() && !user.empty() && !password.empty(); }
 };
 
