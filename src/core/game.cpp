@@ -120,5 +120,13 @@ void Game::draw(Canvas& canvas) {
 }
 
 std::string Game::dump() const {
-  return dump_state(rt, [this](FieldSink& s) { describe_globals(s); });
+  return dump_state(rt, [this](FieldSink& s) {
+    describe_globals(s);
+    // The clipboard is the player's: read back only when this run put a
+    // result there.
+    if (!plat.shared_texts.empty()) {
+      s.field("shared_text", plat.shared_texts.back());
+      s.field("clipboard", plat.clipboard());
+    }
+  });
 }

@@ -91,6 +91,8 @@ void Globals::describe(FieldSink& s) const {
   s.field("shop_last_color", shop_last_color);
   s.field("show_earned_cash", show_earned_cash);
   s.field("level_select", level_select);
+  s.field("daily_play_day", daily_play_day);
+  s.field("daily_practice", daily_practice);
   s.field("level_type", level_type);
   s.field("theme", theme);
   s.field("created_letters", created_letters);

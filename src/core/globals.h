@@ -61,6 +61,10 @@ struct Globals {
 
   // Current level and play.
   int level_select = 0;
+  // The day whose daily puzzle is chosen (days since 1970), and 1 when it is
+  // played as practice.
+  int daily_play_day = 0;
+  int daily_practice = 0;
   int level_type = LevelType::moves;
   int theme = 0;
   int created_letters = 0;

@@ -15,20 +15,24 @@ struct LevelType {
     junior = 7,
     hybrid_moves = 8,
     hybrid_timed = 9,
+    // The daily puzzle: a fixed number of words on the day's board.
+    daily = 10,
   };
-  static constexpr int count = 10;
+  static constexpr int count = 11;
 };
 
-// The bonus level and the two modes: no moves, time, missions or powers.
+// The bonus level, the two modes and the daily puzzle: no level number,
+// missions or powers.
 constexpr bool is_extra_mode_type(int type) {
-  return type == LevelType::bonus || type == LevelType::free_mode || type == LevelType::junior;
+  return type == LevelType::bonus || type == LevelType::free_mode || type == LevelType::junior ||
+         type == LevelType::daily;
 }
 // Free and junior mode: endless play scored against the mode's high score.
 constexpr bool is_endless_mode_type(int type) {
   return type == LevelType::free_mode || type == LevelType::junior;
 }
 // The level numbers of the three extra modes, beside the 50 numbered levels.
-constexpr int bonus_level = -1, free_mode = -2, junior_mode = -3;
+constexpr int bonus_level = -1, free_mode = -2, junior_mode = -3, daily_level = -4;
 
 // Levels that count seconds instead of moves.
 constexpr bool is_timed_type(int type) {

@@ -71,7 +71,10 @@ void obj_textbox::on_create() {
   view_mode = 0;
   // Only a level's start dialog shows the level's high score by turns; any
   // other message of level select (a ticket's pages) keeps to its text.
-  if (g.level_check == 1 && g.level_select != 0 && g.level_select != -1) alarm[0] = 60;
+  // The daily puzzle keeps no high score.
+  if (g.level_check == 1 && g.level_select != 0 && g.level_select != bonus_level &&
+      g.level_select != daily_level)
+    alarm[0] = 60;
   if (g.show_earned_cash == 1) {
     g.cash = std::min(g.cash + g.score / 10, g.max_cash);
     g.show_earned_cash = 0;

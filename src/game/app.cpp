@@ -174,6 +174,17 @@ void wait_for_web(Game& game) {
   }
 }
 
+// The binary shares through the system (the clipboard, or the browser's
+// share sheet), headless runs too: SDL keeps the clipboard text itself under
+// a driver without one, so a scripted run can read it back.
+void use_system_sharing(Game& game) {
+  game.plat.share = [&game](const std::string& text) {
+    game.plat.shared_texts.push_back(text);
+    return share_text(text);
+  };
+  game.plat.clipboard = [] { return clipboard_text(); };
+}
+
 int run_headless(const CommandLine& cl) {
   InputScript script;
   if (!load_script(cl, &script)) return 2;
@@ -186,6 +197,7 @@ int run_headless(const CommandLine& cl) {
   {
     Game game(config_from(cl, assets, data_dir));
     compose_game(game);
+    use_system_sharing(game);
     std::string why;
     if (folder_in_use(game, data_dir)) {
       rc = exit_folder_in_use;
@@ -297,6 +309,7 @@ int run_windowed(const CommandLine& cl) {
   compose_game(game);
   if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
+  use_system_sharing(game);
   if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
     game.plat.audio = std::move(audio);
   else

@@ -124,7 +124,7 @@ void ctrl_level::on_step() {
   Game& g = game();
   int t = g.level_type;
   if (game_over == 0) {
-    if (t == LevelType::moves && moves <= 0 && g.textbox == 0)
+    if ((t == LevelType::moves || t == LevelType::daily) && moves <= 0 && g.textbox == 0)
       end_level(g.TXT_LEVEL_COMPLETED_MOVES);
     if (is_timed_type(t)) {
       if (playtime > 10) {
@@ -194,6 +194,10 @@ void ctrl_level::describe(FieldSink& s) const {
   s.field("sound_counter", sound_counter);
   s.field("sync_animation", sync_animation);
   s.field("old_alarm", old_alarm);
+  s.field("seeded_board", seeded_board);
+  s.field("board_seed", std::to_string(board_seed));
+  s.field("column_refills", std::vector<double>(column_refills.begin(), column_refills.end()));
+  s.field("best_word", best_word);
 }
 
 void build_room_level(Runtime& rt) {

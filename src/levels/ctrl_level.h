@@ -13,6 +13,7 @@
 struct PlayedWord {
   std::string word;
   int64_t points = 0;
+  int colour = -1;  // the colour all its tiles shared, or -1
 };
 
 class parent_controller : public GameObject {
@@ -44,6 +45,12 @@ class ctrl_level : public parent_controller {
   int sync_animation = 0;
   int old_alarm = 0;
   BonusEnd bonus_end;
+  // A board drawn from a seed (the daily puzzle): its seed, the refills each
+  // column has made, and the best word of its first fill.
+  int seeded_board = 0;
+  uint64_t board_seed = 0;
+  std::array<int, 7> column_refills{};
+  std::string best_word;
 
   void on_create() override;
   void on_scene_start() override;

@@ -67,13 +67,14 @@ void open_level_dialog(Game& g) {
   g.text_answer = AnswerCode::plain;
   std::string numbered = g.TXT_LEVEL_LOWER + " " + std::to_string(g.level_select);
   const std::string* texts[LevelType::count] = {
-      &g.TXT_DESC_MOVES,        &g.TXT_DESC_TIME,       &g.TXT_DESC_MISSION,   &g.TXT_DESC_GLASS,
-      &g.TXT_DESC_SNAKE,        &g.TXT_DESC_BONUS,      &g.TXT_DESC_FREE_MODE, &g.TXT_DESC_JUNIOR,
-      &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME};
+      &g.TXT_DESC_MOVES,        &g.TXT_DESC_TIME,        &g.TXT_DESC_MISSION,   &g.TXT_DESC_GLASS,
+      &g.TXT_DESC_SNAKE,        &g.TXT_DESC_BONUS,       &g.TXT_DESC_FREE_MODE, &g.TXT_DESC_JUNIOR,
+      &g.TXT_DESC_HYBRID_MOVES, &g.TXT_DESC_HYBRID_TIME, &g.TXT_DESC_DAILY};
   int t = std::clamp(g.level_type, 0, LevelType::count - 1);
   std::string title = t == LevelType::bonus       ? g.TXT_BONUS_LOWER
                       : t == LevelType::free_mode ? g.TXT_FREE_MODE_LOWER
                       : t == LevelType::junior    ? g.TXT_JUNIOR_LOWER
+                      : t == LevelType::daily     ? g.TXT_DAILY_LOWER
                                                   : numbered;
   // Before the box opens: a start dialog alone alternates with the high score.
   g.level_check = 1;

@@ -359,7 +359,7 @@ const LevelRow levels[50] = {
 };
 
 // The theme of each level type 0-9.
-constexpr int type_themes[LevelType::count] = {2, 3, 4, 2, 0, 1, 2, 0, 4, 3};
+constexpr int type_themes[LevelType::count] = {2, 3, 4, 2, 0, 1, 2, 0, 4, 3, 1};
 }  // namespace
 
 const LevelRow* level_row(int level) {
@@ -376,6 +376,8 @@ int get_level_type(int level) {
       return LevelType::free_mode;
     case junior_mode:
       return LevelType::junior;
+    case daily_level:
+      return LevelType::daily;
     default:
       return LevelType::moves;
   }

@@ -78,11 +78,11 @@ bool daily_counts(const Globals& g, int day) {
   return !(g.daily_play[s] == counted && g.daily_day[s] >= day);
 }
 
-bool record_daily_result(Globals& g, int day, int score) {
+bool record_daily_result(Globals& g, int day, int score, bool practice) {
   if (day < 0 || day > max_daily_day) return false;
   score = std::clamp(score, 0, max_daily_score);
   int s = slot_of(day);
-  if (daily_counts(g, day)) {
+  if (!practice && daily_counts(g, day)) {
     g.daily_streak = g.daily_last_day == day - 1 && g.daily_streak > 0 ? g.daily_streak + 1 : 1;
     g.daily_streak = std::min(g.daily_streak, max_daily_streak);
     g.daily_last_day = day;

@@ -39,9 +39,10 @@ int daily_longest_streak(const Globals& g, int today);
 // Whether a result for `day` would count (see the clock rule).
 bool daily_counts(const Globals& g, int day);
 // Records a finished daily board of `day` (the caller saves): counted when
-// daily_counts, which moves the streaks on; otherwise noted as practice
-// unless the day already has a counted result. Returns whether it counted.
-bool record_daily_result(Globals& g, int day, int score);
+// daily_counts and not played as practice, which moves the streaks on;
+// otherwise noted as practice unless the day already has a counted result.
+// Returns whether it counted.
+bool record_daily_result(Globals& g, int day, int score, bool practice = false);
 
 // After a load: slots whose day is not theirs are emptied, streaks are held
 // to what the slots and the days allow, and a last counted day more than a

@@ -9,6 +9,9 @@
 #include "menus/main_menu_buttons.h"
 #include "ui/back_button.h"
 #include "modes/history_button.h"
+#include "modes/daily_day.h"
+#include "modes/daily_history.h"
+#include "modes/daily_result.h"
 #include "modes/tickets.h"
 #include "ui/scroll.h"
 
@@ -16,7 +19,8 @@ const ScrollList mode_list{
     .offsets = owner_offsets<ctrl_mode>,
     .step = 240,
     .window = 720,
-    .fixed_bound = 240,
+    // Five entries, three in view.
+    .fixed_bound = 480,
     .swipes = false,
 };
 
@@ -56,6 +60,7 @@ void ctrl_mode::on_create() {
   make_entry<obj_button_mode_free>(rt, 1);
   make_entry<obj_button_mode_junior>(rt, 2);
   make_entry<obj_button_mode_bonus>(rt, 3);
+  make_entry<obj_button_mode_daily>(rt, 4);
 }
 
 void ctrl_mode::on_step() {
@@ -136,6 +141,41 @@ void obj_button_mode_bonus::on_draw(Canvas& canvas) {
   canvas.draw_sprite_ext("spr_ticket", 0, x + 260, y, 1, 1, 0, colors::white, a);
   canvas.set_text(g.font_arial_30, colors::white, a);
   canvas.draw_text(x + 320, y, std::to_string(g.tickets));
+  canvas.alpha = 1;
+}
+
+void obj_button_mode_daily::on_user_event(int event) {
+  Game& g = game();
+  if (event != tap_event || menu_input_blocked(g) || list_row_alpha(y, 780, 1260) < 0.5) return;
+  int today = today_day(g);
+  if (daily_counts(g, today)) {
+    g.daily_play_day = today;
+    g.daily_practice = 0;
+    parent_button_mode::on_user_event(event);
+    return;
+  }
+  // Played today, or the clock set back before the last day played: the
+  // board again, as practice.
+  play_sound(g, "sound_button_menu");
+  g.level_select = daily_level;
+  g.level_type = LevelType::daily;
+  g.daily_play_day = today;
+  g.daily_practice = 1;
+  g.text_button = 1;
+  g.text_answer = AnswerCode::plain;
+  textbox_open(g, g.TXT_DAILY_DONE, textbox_yes_no, g.TXT_DESC_DAILY_DONE);
+}
+
+void obj_button_mode_daily::on_draw(Canvas& canvas) {
+  parent_button_mode::on_draw(canvas);
+  double a = list_row_alpha(y, 780, 1260);
+  if (a <= 0) return;
+  Game& g = game();
+  DailyDay today = daily_day_result(g, today_day(g));
+  if (!today.played) return;
+  canvas.set_text(g.font_arial_30, colors::white, a);
+  canvas.draw_text(x + 270, y - 18, g.TXT_DAILY_PLAYED);
+  canvas.draw_text(x + 270, y + 22, daily_score_text(today.score, g.language));
   canvas.alpha = 1;
 }
 

@@ -75,6 +75,19 @@ class obj_button_mode_bonus : public parent_button_mode {
   int icon() const override { return 5; }
 };
 
+// The daily puzzle: today's board once, counted; after that (or with the
+// clock set back) the past days' boards for practice.
+class obj_button_mode_daily : public parent_button_mode {
+  GF_KIND(obj_button_mode_daily, parent_button_mode)
+  void on_user_event(int event) override;
+  void on_draw(Canvas& canvas) override;
+
+ protected:
+  int level() const override { return daily_level; }
+  const std::string& title() const override { return game().TXT_DAILY; }
+  int icon() const override { return 0; }
+};
+
 extern const ScrollList mode_list;
 GF_SCROLL_ARROW(obj_mode_scroll_up, mode_list, ScrollArrow::row_up)
 GF_SCROLL_ARROW(obj_mode_scroll_down, mode_list, ScrollArrow::row_down)

@@ -11,6 +11,7 @@
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
 #include "platform/device/random.h"
+#include "platform/device/share.h"
 #include "platform/files/file_area.h"
 #include "platform/files/folder_lock.h"
 #include "platform/gfx/canvas.h"
@@ -39,6 +40,17 @@ struct Platform {
   std::vector<std::string> opened_links;
   std::function<void(const std::string&)> open_link = [this](const std::string& url) {
     opened_links.push_back(url);
+  };
+
+  // Sharing a text (platform/device/share.h); tests only note the texts, and
+  // the binary hands them to the clipboard or the share sheet.
+  std::vector<std::string> shared_texts;
+  std::function<ShareWay(const std::string&)> share = [this](const std::string& text) {
+    shared_texts.push_back(text);
+    return ShareWay::clipboard;
+  };
+  std::function<std::string()> clipboard = [this] {
+    return shared_texts.empty() ? std::string() : shared_texts.back();
   };
 
   std::string asset(const std::string& relative) const { return assets_dir + "/" + relative; }

@@ -1,11 +1,13 @@
 #include "wordplay/board.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "wordplay/letters.h"
+#include "wordplay/seeded_supply.h"
 #include "wordplay/tile.h"
 #include "levels/level_table.h"
 
@@ -64,9 +66,29 @@ void create_board(Runtime& rt) {
   }
 }
 
+namespace {
+// The next tile of a seeded board's column: the first fill counted from the
+// bottom up, then the refills in the order they fall.
+void get_seeded_tile(Game& g, ctrl_level& ctrl, double x, double y, int is_new) {
+  int column =
+      std::clamp(static_cast<int>(std::lround((x - cell_x(0)) / cell_size)), 0, board_columns - 1);
+  int row =
+      std::clamp(static_cast<int>(std::lround((y - cell_y(0)) / cell_size)), 0, board_rows - 1);
+  int index = is_new == 1 ? board_rows + ctrl.column_refills[column]++ : board_rows - 1 - row;
+  BoardLetter drawn = seeded_tile(ctrl.board_seed, g.language, column, index);
+  auto* tile = g.rt.create<obj_letter>(x, y);
+  tile->letter = drawn.letter;
+  tile->letter_color = drawn.colour;
+}
+}  // namespace
+
 void get_tile(Game& g, double x, double y, int booster_chance, int is_new) {
   Random& rnd = g.plat.random;
   auto* ctrl = g.rt.first<ctrl_level>();
+  if (ctrl && ctrl->seeded_board == 1) {
+    get_seeded_tile(g, *ctrl, x, y, is_new);
+    return;
+  }
   int ran = static_cast<int>(rnd.irandom_range(0, 99));
   if (ran < booster_chance) {
     std::vector<int> pool;

@@ -95,7 +95,7 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
     }
   }
   g.score += increase;
-  ctrl.words_played.push_back({g.word, increase});
+  ctrl.words_played.push_back({g.word, increase, colour});
   if (is_endless_mode_type(g.level_type)) {
     g.cash += increase / 10;
     ctrl.earned += increase / 10;
