@@ -11,7 +11,7 @@ namespace {
 constexpr Color dark_text{64, 64, 64};
 bool counts_moves(int t) {
   return t == LevelType::moves || t == LevelType::mission || t == LevelType::glass ||
-         t == LevelType::snake || t == LevelType::hybrid_moves;
+         t == LevelType::snake || t == LevelType::hybrid_moves || t == LevelType::daily;
 }
 bool counts_time(int t) { return is_timed_type(t); }
 }  // namespace

@@ -28,13 +28,14 @@ void obj_daily_end::share() {
 
 void obj_daily_end::on_draw(Canvas& canvas) {
   Game& g = game();
-  canvas.rect(0, 0, 1080, 1920, colors::black, 0.85, false);
+  canvas.rect(0, 0, 1080, 1920, colors::black, 0.94, false);
   std::string title = g.TXT_DAILY_LOWER;
   if (result.practice) title += " (" + g.TXT_DAILY_PRACTICE_LOWER + ")";
   canvas.set_text(g.font_arial_45, colors::white);
   canvas.draw_text(540, 560, title);
   canvas.set_text(g.font_arial_30, colors::white);
-  canvas.draw_text(540, 630, daily_date_text(result.day, g.language));
+  // The line's words; its squares follow below, drawn as the tiles' colours.
+  canvas.draw_text(540, 630, line.substr(0, line.rfind(" \u00B7 ")));
 
   int medal = daily_medal(result.score);
   canvas.circle(540, 760, 80, medal_colours[medal], medal_colours[medal], 1, false);
