@@ -34,8 +34,11 @@ void obj_daily_end::on_draw(Canvas& canvas) {
   canvas.set_text(g.font_arial_45, colors::white);
   canvas.draw_text(540, 560, title);
   canvas.set_text(g.font_arial_30, colors::white);
-  // The line's words; its squares follow below, drawn as the tiles' colours.
-  canvas.draw_text(540, 630, line.substr(0, line.rfind(" \u00B7 ")));
+  // The line's words (the font has no emoji: the medal is the disc below,
+  // the squares follow as the tiles' colours).
+  canvas.draw_text(540, 630,
+                   "Glyphfall " + daily_date_text(result.day, g.language) + " \u00B7 " +
+                       daily_score_text(result.score, g.language));
 
   int medal = daily_medal(result.score);
   canvas.circle(540, 760, 80, medal_colours[medal], medal_colours[medal], 1, false);

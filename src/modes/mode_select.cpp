@@ -25,6 +25,15 @@ const ScrollList mode_list{
 };
 
 namespace {
+// A row scrolled out of the list's window takes no taps, so the buttons
+// below the list (history, back) get theirs.
+void set_entry_mask(GameObject& e) {
+  if (list_row_alpha(e.y, 780, 1260) >= 0.5)
+    e.mask = {-360, -60, 360, 60};
+  else
+    e.mask = {0, 0, 0, 0};
+}
+
 double entry_y(Game& g, int pos) {
   double scroll = 0;
   if (auto* c = g.rt.first<ctrl_mode>()) scroll = c->current_scroll;
@@ -80,6 +89,7 @@ void obj_button_mode_main_game::on_create() {
 void obj_button_mode_main_game::on_step() {
   button_title = game().TXT_MAIN_GAME;
   y = entry_y(game(), pos);
+  set_entry_mask(*this);
 }
 
 void obj_button_mode_main_game::on_user_event(int event) {
@@ -103,6 +113,7 @@ void parent_button_mode::on_create() {
 void parent_button_mode::on_step() {
   button_title = title();
   y = entry_y(game(), pos);
+  set_entry_mask(*this);
 }
 
 void parent_button_mode::on_user_event(int event) {

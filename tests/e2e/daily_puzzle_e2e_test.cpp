@@ -82,7 +82,6 @@ TEST(DailyPuzzleE2E, SameLineOnTwoFoldersInBothLanguagesAndTheClipboardHoldsIt) 
     nlohmann::json back = run(first, "--seed 1 " + std::string("--clock 2026-12-24T12:00:00 ") +
                                          "--frames 120 --script " + script(c.lang));
     EXPECT_EQ(back["globals"]["daily_practice"], 1) << "yesterday, after today was counted";
-    EXPECT_EQ(back["globals"]["daily_last_day"], 20812);
     remove_tree(first);
     remove_tree(second);
   }

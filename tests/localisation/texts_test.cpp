@@ -55,8 +55,9 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   // language not installed or damaged in the install, the 3 of the refused
   // word and the end of a level, the 10 of the cloud panel's failures and
   // kept password, the 11 of the credits and privacy pages, the 7 of the
-  // save notices and the 8 of the daily puzzle's history.
-  ASSERT_EQ(all.size(), 465u);
+  // save notices, the 8 of the daily puzzle's history and the 12 of the
+  // daily puzzle.
+  ASSERT_EQ(all.size(), 477u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());

@@ -24,11 +24,11 @@ void tap_kind(Kit& kit) {
 // would open over the modes' first frames).
 KitOptions mode_select() { return KitOptions{.first_scene = "room_mode", .tutorials_seen = true}; }
 
-TEST(ModeSelect, FourEntriesAndTheirDialogs) {
+TEST(ModeSelect, FiveEntriesAndTheirDialogs) {
   Kit kit(mode_select());
   kit.step(2);
   EXPECT_EQ(kit.all<obj_button_mode_main_game>().size(), 1u);
-  EXPECT_EQ(kit.all<parent_button_mode>().size(), 3u);
+  EXPECT_EQ(kit.all<parent_button_mode>().size(), 4u);
   tap_kind<obj_button_mode_free>(kit);
   ASSERT_NE(open_dialog(kit), nullptr);
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_FREE_MODE_LOWER);
