@@ -1,6 +1,7 @@
 #include "persistence/online_panel.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "core/scene_names.h"
 #include "core/sound.h"
@@ -140,6 +141,16 @@ void offer_copy(Game& g, int offer_state) {
 }
 
 obj_online_splash* online_panel(Game& g) { return g.rt.first<obj_online_splash>(); }
+
+ControlPlace online_control_place(OnlineControl control) {
+  // In OnlineControl's order.
+  constexpr ControlPlace places[] = {{button_x, button_y},      {control_x, login_y},
+                                     {control_x, auto_login_y}, {control_x, download_y},
+                                     {control_x, upload_y},     {no_x, choice_y},
+                                     {yes_x, choice_y}};
+  static_assert(std::size(places) == static_cast<size_t>(OnlineControl::yes) + 1);
+  return places[static_cast<size_t>(control)];
+}
 
 void make_choice_buttons(Game& g) {
   remove_choice_buttons(g);

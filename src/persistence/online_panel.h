@@ -162,6 +162,14 @@ class obj_button_cloud_use_right : public parent_online_control {
   void on_draw(Canvas& canvas) override;
 };
 
+// The online button and the panel's controls, as a player sees them.
+enum class OnlineControl { button, login, auto_login, download, upload, no, yes };
+struct ControlPlace {
+  double x = 0, y = 0;
+};
+// Where a control's middle stands in the scene: the panel makes it there.
+ControlPlace online_control_place(OnlineControl control);
+
 // The panel, or null when it is not open.
 obj_online_splash* online_panel(Game& game);
 // Closes the panel and every control on it.

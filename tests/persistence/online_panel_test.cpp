@@ -33,10 +33,12 @@ constexpr const char* user = "player";
 constexpr const char* password = "Pw-7rT!cloud";
 
 // Where the panel's controls stand.
-constexpr double online_x = 990, online_y = 90;
-constexpr double control_x = 200, login_y = 640, auto_login_y = 760, download_y = 880,
-                 upload_y = 1000;
-constexpr double choice_y = 1420, no_x = 340, yes_x = 740;
+// A tap on the online button or one of the panel's controls, where the
+// panel puts it.
+void tap(Kit& kit, OnlineControl control) {
+  const ControlPlace at = online_control_place(control);
+  kit.tap(at.x, at.y);
+}
 
 // One device: a game on its own data folder, on the main menu.
 struct Device {
@@ -65,33 +67,33 @@ struct Device {
   }
   // Opens the panel, signed in: it refreshes both copies and shows them.
   void open_overview() {
-    kit.tap(online_x, online_y);
+    tap(kit, OnlineControl::button);
     ASSERT_NE(panel(), nullptr);
     until([&] { return info() == panel_overview; });
   }
   void close_panel() {
-    kit.tap(online_x, online_y);
+    tap(kit, OnlineControl::button);
     ASSERT_EQ(panel(), nullptr);
   }
   // Nothing is asked before the first upload: there is nothing to replace.
   void upload() {
     const bool first = panel()->cloud_copy == cloud_copy_none;
-    kit.tap(control_x, upload_y);
+    tap(kit, OnlineControl::upload);
     if (!first) {
       ASSERT_EQ(info(), panel_upload_offer);
-      kit.tap(yes_x, choice_y);
+      tap(kit, OnlineControl::yes);
       ASSERT_EQ(info(), panel_upload_warning);
-      kit.tap(yes_x, choice_y);
+      tap(kit, OnlineControl::yes);
     }
     ASSERT_EQ(info(), panel_uploading);
     until([&] { return info() == panel_overview; });
   }
   void download() {
-    kit.tap(control_x, download_y);
+    tap(kit, OnlineControl::download);
     ASSERT_EQ(info(), panel_download_offer);
-    kit.tap(yes_x, choice_y);
+    tap(kit, OnlineControl::yes);
     ASSERT_EQ(info(), panel_download_warning);
-    kit.tap(yes_x, choice_y);
+    tap(kit, OnlineControl::yes);
     until([&] { return info() == panel_overview; });
   }
   // Progress as a player earns it, through the save map's loader.
@@ -127,7 +129,7 @@ TEST_F(OnlinePanel, SigningInWithThePanelOpenRefreshesItUntouched) {
   Device d;
   std::string error;
   ASSERT_TRUE(store_cloud_account(d.g(), CloudAccount{server->address(), user, password}, &error));
-  d.kit.tap(online_x, online_y);
+  tap(d.kit, OnlineControl::button);
   ASSERT_EQ(d.info(), panel_idle);
   start_sign_in(d.g());
   std::vector<int> seen{d.info()};
@@ -193,7 +195,7 @@ TEST_F(OnlinePanel, AnUploadOverACopyItHasNotSeenIsRefusedAndSaysWhy) {
   // Both saw no copy; B uploads first, so A's "none yet" is stale.
   b.earn(2, 2, "ZEBRA");
   b.upload();
-  a.kit.tap(control_x, upload_y);
+  tap(a.kit, OnlineControl::upload);
   ASSERT_EQ(a.info(), panel_uploading);
   a.until([&] { return a.info() != panel_uploading; });
   EXPECT_EQ(a.info(), panel_failed);
@@ -203,7 +205,7 @@ TEST_F(OnlinePanel, AnUploadOverACopyItHasNotSeenIsRefusedAndSaysWhy) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), a.g().TXT_ONLINE_FAIL_CONFLICT), texts.end());
   // Closed and opened again, it refreshes and shows B's copy.
   a.close_panel();
-  a.kit.tap(online_x, online_y);
+  tap(a.kit, OnlineControl::button);
   EXPECT_TRUE(a.info() == panel_idle || a.info() == panel_refreshing) << a.info();
   a.until([&] { return a.info() == panel_overview; });
   EXPECT_EQ(a.panel()->trophy2, 2);
@@ -216,13 +218,13 @@ TEST_F(OnlinePanel, LoginAndAutoSignInButtonsFollowTheirRules) {
   d.sign_in(server->address());
   d.open_overview();
   // Turning automatic sign-in off keeps the session.
-  d.kit.tap(control_x, auto_login_y);
+  tap(d.kit, OnlineControl::auto_login);
   EXPECT_EQ(d.g().auto_login, 0);
   EXPECT_TRUE(signed_in(d.g()));
-  d.kit.tap(control_x, auto_login_y);
+  tap(d.kit, OnlineControl::auto_login);
   EXPECT_EQ(d.g().auto_login, 1);
   // Signing out turns it off, and the panel goes back to 0.
-  d.kit.tap(control_x, login_y);
+  tap(d.kit, OnlineControl::login);
   EXPECT_FALSE(signed_in(d.g()));
   EXPECT_EQ(d.g().auto_login, 0);
   d.kit.step();
@@ -246,7 +248,7 @@ TEST_F(OnlinePanel, ACopyThatIsNoSaveChangesNothingAndOneOutOfRangeIsClamped) {
     d.open_overview();
     EXPECT_EQ(d.panel()->cloud_copy, cloud_copy_not_ours) << bad;
     // Not offered: the panel says what the cloud holds.
-    d.kit.tap(control_x, download_y);
+    tap(d.kit, OnlineControl::download);
     EXPECT_EQ(d.info(), panel_failed) << bad;
     EXPECT_EQ(d.panel()->problem, problem_not_ours) << bad;
     EXPECT_EQ(save_bytes(), before) << bad;
@@ -255,7 +257,7 @@ TEST_F(OnlinePanel, ACopyThatIsNoSaveChangesNothingAndOneOutOfRangeIsClamped) {
   }
   // Megabytes: refused by the service, and said so.
   put_cloud_copy("{\"Cash\":\"" + std::string(3u << 20, 'x') + "\"}");
-  d.kit.tap(online_x, online_y);
+  tap(d.kit, OnlineControl::button);
   d.until([&] { return d.info() != panel_refreshing; });
   EXPECT_EQ(d.info(), panel_failed);
   EXPECT_EQ(d.panel()->problem, problem_not_ours);
@@ -280,8 +282,8 @@ TEST_F(OnlinePanel, ACopyThatIsNoSaveChangesNothingAndOneOutOfRangeIsClamped) {
 
 TEST_F(OnlinePanel, TheSignInScreenTakesTypedTextAndShowsTheServersAnswer) {
   Device d;
-  d.kit.tap(online_x, online_y);
-  d.kit.tap(control_x, login_y);
+  tap(d.kit, OnlineControl::button);
+  tap(d.kit, OnlineControl::login);
   auto* screen = d.kit.find<obj_sign_in_screen>();
   ASSERT_NE(screen, nullptr);
   auto type = [&](const std::string& text) {
@@ -327,7 +329,7 @@ TEST_F(OnlinePanel, AResumeWhileSignedOutStartsAgainOrStopsTheSpinner) {
     std::string error;
     ASSERT_TRUE(store_cloud_account(d.g(), CloudAccount{server->address(), user, "stale"}, &error));
     d.g().auto_login = auto_login;
-    d.kit.tap(online_x, online_y);
+    tap(d.kit, OnlineControl::button);
     d.kit.find<obj_button_login>()->logging_in = 1;
     d.g().plat.device.app_paused = true;
     d.kit.step();
@@ -415,16 +417,16 @@ TEST_F(OnlinePanel, WithNoCopyInTheCloudItSaysSoAndAsksNothingBeforeTheFirstUplo
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                             [&](const std::string& t) { return t.rfind(today, 0) == 0; }),
               1);
-    d.kit.tap(control_x, download_y);
+    tap(d.kit, OnlineControl::download);
     EXPECT_EQ(d.info(), panel_failed);
     EXPECT_EQ(d.panel()->problem, problem_no_copy);
     EXPECT_EQ(d.kit.all<obj_button_cloud_use_right>().size(), 0u);
-    d.kit.tap(control_x, upload_y);
+    tap(d.kit, OnlineControl::upload);
     EXPECT_EQ(d.info(), panel_fetch_for_upload);
     d.until([&] { return d.info() == panel_overview; });
     EXPECT_EQ(d.panel()->cloud_copy, cloud_copy_usable);
     // Now there is one to replace: the next upload asks twice.
-    d.kit.tap(control_x, upload_y);
+    tap(d.kit, OnlineControl::upload);
     EXPECT_EQ(d.info(), panel_upload_offer);
   }
 }
@@ -436,7 +438,7 @@ TEST_F(OnlinePanel, SignOutAndDeleteDataForgetTheAccountAndAKeptPasswordIsNeverS
   Device d;
   d.sign_in(server->address());
   d.open_overview();
-  d.kit.tap(control_x, login_y);
+  tap(d.kit, OnlineControl::login);
   EXPECT_FALSE(signed_in(d.g()));
   auto kept = stored_cloud_account(d.g());
   ASSERT_TRUE(kept);
@@ -445,7 +447,7 @@ TEST_F(OnlinePanel, SignOutAndDeleteDataForgetTheAccountAndAKeptPasswordIsNeverS
   EXPECT_EQ(kept->password, "");
   // Sign in taps open the screen filled in with what is kept, to type the
   // password again.
-  d.kit.tap(control_x, login_y);
+  tap(d.kit, OnlineControl::login);
   auto* screen = d.kit.find<obj_sign_in_screen>();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->account.url, server->address());
@@ -462,8 +464,8 @@ TEST_F(OnlinePanel, SignOutAndDeleteDataForgetTheAccountAndAKeptPasswordIsNeverS
   // A kept password (the sign-in worked, the server was away later).
   std::string error;
   ASSERT_TRUE(store_cloud_account(d.g(), CloudAccount{server->address(), user, password}, &error));
-  d.kit.tap(online_x, online_y);
-  d.kit.tap(control_x, login_y);
+  tap(d.kit, OnlineControl::button);
+  tap(d.kit, OnlineControl::login);
   screen = d.kit.find<obj_sign_in_screen>();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->password_stored);
@@ -523,16 +525,16 @@ TEST(OnlinePanelFailures, AgainstApacheEachFailureSaysWhy) {
       d->open_overview();
       c.before(s);
       if (c.upload) {
-        d->kit.tap(control_x, upload_y);  // the first: nothing to ask
+        tap(d->kit, OnlineControl::upload);  // the first: nothing to ask
       } else {
         d->close_panel();
-        d->kit.tap(online_x, online_y);
+        tap(d->kit, OnlineControl::button);
       }
       d->until([&] {
         return d->info() != panel_idle && d->info() != panel_refreshing &&
                d->info() != panel_uploading;
       });
-      if (!c.upload && d->info() == panel_overview) d->kit.tap(control_x, download_y);
+      if (!c.upload && d->info() == panel_overview) tap(d->kit, OnlineControl::download);
       expect_said(*d, c.problem, c.detail);
     }
   }
@@ -604,16 +606,16 @@ TEST(OnlinePanelFailures, EveryAnswerThatIsNotTheCopyEndsTheWaitWithItsReason) {
       server.set_answers(answers);
       auto d = device_in(language);
       d->sign_in(server.origin() + "/dav/");
-      d->kit.tap(online_x, online_y);
+      tap(d->kit, OnlineControl::button);
       if (c.upload) {
         d->until([&] { return d->info() == panel_overview; });
-        d->kit.tap(control_x, upload_y);
+        tap(d->kit, OnlineControl::upload);
         ASSERT_EQ(d->info(), panel_uploading);
       }
       d->until([&] { return d->info() != panel_refreshing && d->info() != panel_uploading; });
       expect_said(*d, c.problem, c.detail);
       // Sign out still works, and the panel goes back to its start.
-      d->kit.tap(control_x, login_y);
+      tap(d->kit, OnlineControl::login);
       EXPECT_FALSE(signed_in(d->g()));
       d->kit.step();
       EXPECT_EQ(d->info(), panel_idle);
@@ -633,22 +635,22 @@ TEST(OnlinePanelFailures, SignOutWorksInEveryState) {
     std::function<void(Device&)> reach;
   };
   auto overview = [](Device& d) { d.until([&] { return d.info() == panel_overview; }); };
-  auto tapped = [&](std::vector<std::pair<double, double>> taps) {
+  auto tapped = [&](std::vector<OnlineControl> taps) {
     return [=](Device& d) {
       d.until([&] { return d.info() == panel_overview; });
-      for (auto [x, y] : taps) d.kit.tap(x, y);
+      for (OnlineControl control : taps) tap(d.kit, control);
     };
   };
   const Case cases[] = {
       {panel_refreshing, {stalled_answer}, [](Device&) {}},
       {panel_overview, {copy}, overview},
-      {panel_download_offer, {copy}, tapped({{control_x, download_y}})},
-      {panel_upload_offer, {copy}, tapped({{control_x, upload_y}})},
-      {panel_download_warning, {copy}, tapped({{control_x, download_y}, {yes_x, choice_y}})},
-      {panel_upload_warning, {copy}, tapped({{control_x, upload_y}, {yes_x, choice_y}})},
+      {panel_download_offer, {copy}, tapped({OnlineControl::download})},
+      {panel_upload_offer, {copy}, tapped({OnlineControl::upload})},
+      {panel_download_warning, {copy}, tapped({OnlineControl::download, OnlineControl::yes})},
+      {panel_upload_warning, {copy}, tapped({OnlineControl::upload, OnlineControl::yes})},
       {panel_uploading,
        {copy, stalled_answer},
-       tapped({{control_x, upload_y}, {yes_x, choice_y}, {yes_x, choice_y}})},
+       tapped({OnlineControl::upload, OnlineControl::yes, OnlineControl::yes})},
       {panel_failed,
        {http("500 Internal Server Error", "", "")},
        [](Device& d) { d.until([&] { return d.info() == panel_failed; }); }},
@@ -661,10 +663,10 @@ TEST(OnlinePanelFailures, SignOutWorksInEveryState) {
     auto d = device_in(0);
     const std::string address = server.origin() + "/dav/";
     d->sign_in(address);
-    d->kit.tap(online_x, online_y);
+    tap(d->kit, OnlineControl::button);
     c.reach(*d);
     ASSERT_EQ(d->info(), c.state);
-    d->kit.tap(control_x, login_y);
+    tap(d->kit, OnlineControl::login);
     EXPECT_FALSE(signed_in(d->g()));
     d->until([&] { return true; });
     EXPECT_EQ(d->info(), panel_idle);
@@ -691,7 +693,7 @@ TEST(OnlineKeyboard, TabWalksThePanelAndTheSignInScreenAndEscapeClosesThem) {
   ScopedEnv no_url(cloud_url_variable, std::nullopt);
   Kit kit;
   kit.step();
-  kit.tap(990, 90);
+  tap(kit, OnlineControl::button);
   ASSERT_NE(kit.find<obj_online_splash>(), nullptr);
   auto* ring = kit.find<obj_focus_ring>();
   ASSERT_NE(ring, nullptr);
@@ -764,12 +766,12 @@ TEST(OnlineButton, ShowsTheNetworkAndOpensThePanelOnlyWhereItMay) {
   EXPECT_TRUE(button->visible);
   // No network: the button does not open the panel.
   kit.game().plat.device.online = false;
-  kit.tap(online_x, online_y);
+  tap(kit, OnlineControl::button);
   EXPECT_EQ(kit.find<obj_online_splash>(), nullptr);
   EXPECT_EQ(kit.game().textbox, 0);
   // With it, the panel opens with its four controls; losing it closes all.
   kit.game().plat.device.online = true;
-  kit.tap(online_x, online_y);
+  tap(kit, OnlineControl::button);
   ASSERT_NE(kit.find<obj_online_splash>(), nullptr);
   EXPECT_EQ(kit.game().textbox, 1);
   EXPECT_EQ(kit.all<obj_button_login>().size(), 1u);
