@@ -1,6 +1,8 @@
 // Glyphfall: a letter-tile word game.
 
 #include <cstdio>
+#include <new>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -15,5 +17,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
     return 2;
   }
-  return run_app(cl);
+  try {
+    return run_app(cl);
+  } catch (const std::bad_alloc&) {
+    // Every save is written aside and renamed into place, so stopping here
+    // loses nothing that was saved.
+    std::fprintf(stderr, "glyphfall: out of memory; the game stops (what was saved is kept)\n");
+    return 1;
+  } catch (const std::system_error& e) {
+    // A thread or another resource the system would not give.
+    std::fprintf(stderr, "glyphfall: %s; the game stops (what was saved is kept)\n", e.what());
+    return 1;
+  }
 }

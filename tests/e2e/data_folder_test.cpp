@@ -148,6 +148,36 @@ TEST(DataFolderE2E, AnUnreadableArchiveIsKeptAndTheLanguageStaysSaved) {
   EXPECT_EQ(search_strings_binary(kit.game().dictionary, "ØL"), 1);
 }
 
+// Running short of memory while the archive is read says nothing about the
+// archive: at every limit the run keeps the archive and the saved language,
+// never calling it damaged.
+// Where the memory runs out moves from run to run, so a span of limits is
+// tried, from barely enough to start up to enough to read it all.
+TEST(DataFolderE2E, AnArchiveReadShortOfMemoryIsKeptNotCalledDamaged) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a memory limit and the address sanitizer do not mix";
+#endif
+  TempDir dir, out;
+  prepare_folder(dir.path(), 1);
+  const std::string zip = dir.file("words-no-NB.zip");
+  const std::string archive = text_of(zip);
+  for (int megabytes = 80; megabytes <= 290; megabytes += 10) {
+    SCOPED_TRACE("ulimit -v " + std::to_string(megabytes) + " MB");
+    // How the run ends is not asserted: near the limit GLib may stop the
+    // process when it cannot make a thread, which no code of ours sees.
+    std::system(("ulimit -v " + std::to_string(megabytes * 1024) + "; " + GLYPHFALL_BINARY +
+                 " --headless --frames 3 --data-dir " + dir.path() + " 2>" + out.file("err"))
+                    .c_str());
+    std::string err = text_of(out.file("err"));
+    EXPECT_EQ(err.find("damaged"), std::string::npos) << err;
+    ASSERT_EQ(text_of(zip), archive) << "the archive is kept as it was: " << err;
+  }
+  Kit kit(KitOptions{.data_dir = dir.path()});
+  kit.step();
+  EXPECT_EQ(kit.game().language, 1) << "the saved language stays";
+  EXPECT_EQ(search_strings_binary(kit.game().dictionary, "ØL"), 1);
+}
+
 // A second run on a folder in use says so in one line, exits with 3 and
 // writes nothing; a finished run lets the next one in.
 TEST(DataFolderE2E, ASecondRunOnAFolderInUseLeavesAtOnce) {

@@ -77,6 +77,19 @@ struct ZipEntryReader::Open {
 ZipEntryReader::ZipEntryReader() = default;
 ZipEntryReader::~ZipEntryReader() = default;
 
+namespace {
+// A read that ran out of memory says nothing about the archive's bytes: libzip
+// reports it itself, or passes on zlib's own error from the inflate.
+constexpr int zlib_out_of_memory = -4;  // zlib's Z_MEM_ERROR, as libzip passes it on
+
+bool short_of_memory(zip_error_t* error) {
+  if (!error) return false;
+  const int code = zip_error_code_zip(error);
+  return code == ZIP_ER_MEMORY ||
+         (code == ZIP_ER_ZLIB && zip_error_code_system(error) == zlib_out_of_memory);
+}
+}  // namespace
+
 ZipRead ZipEntryReader::fail(ZipRead result, const std::string& why) {
   open_.reset();
   buffer_.clear();
@@ -144,7 +157,10 @@ ZipRead ZipEntryReader::open_entry(const ZipLimits& limits) {
     return broken("entry '" + entry + "' expands suspiciously far");
 
   o->file.reset(zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0));
-  if (!o->file) return broken("cannot read '" + entry + "'");
+  if (!o->file) {
+    if (short_of_memory(zip_get_error(zip))) return fail(ZipRead::unreadable, "out of memory");
+    return broken("cannot read '" + entry + "'");
+  }
   size_ = st.size;
   open_ = std::move(o);
   return ZipRead::ok;
@@ -164,6 +180,8 @@ ZipRead ZipEntryReader::read_into(char* out, size_t max_bytes, size_t* got) {
     }
     const uint64_t want = std::min<uint64_t>(std::max<size_t>(max_bytes, 1), size_ - done_);
     zip_int64_t n = zip_fread(open_->file.get(), out, want);
+    if (n < 0 && short_of_memory(zip_file_get_error(open_->file.get())))
+      return fail(ZipRead::unreadable, "out of memory");
     if (n <= 0) return fail(ZipRead::broken, "'" + entry_ + "' is truncated or damaged");
     done_ += static_cast<uint64_t>(n);
     *got = static_cast<size_t>(n);
