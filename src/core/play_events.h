@@ -33,6 +33,26 @@ struct KeyUsed {
   int colour = -1;
 };
 
+// How a level ended, for those who count results.
+enum class LevelResult {
+  medal,          // a numbered level won: its medal is kept (the trophy)
+  board_emptied,  // the bonus level played to an empty board
+  stuck,          // the bonus level over with letters that spell nothing
+};
+
+// A level over and its result kept.
+struct LevelEnded {
+  int level = 0;
+  LevelResult result = LevelResult::medal;
+  int64_t score = 0;
+  int medal = 0;  // 0 none, 1 bronze, 2 silver, 3 gold
+};
+
+// A finished numbered level kept as played without a power.
+struct LevelPlayedWithoutPowers {
+  int level = 0;
+};
+
 class PlayEvents {
  public:
   template <class Event>
@@ -50,6 +70,7 @@ class PlayEvents {
 
  private:
   std::tuple<std::vector<Listener<WordAccepted>>, std::vector<Listener<MysteryBoxFound>>,
-             std::vector<Listener<KeyUsed>>>
+             std::vector<Listener<KeyUsed>>, std::vector<Listener<LevelEnded>>,
+             std::vector<Listener<LevelPlayedWithoutPowers>>>
       listeners_;
 };

@@ -14,6 +14,7 @@
 #include "persistence/online_panel.h"
 #include "persistence/save.h"
 #include "progress/achievements.h"
+#include "progress/statistics.h"
 #include "tutorials/tutorial_schedule.h"
 #include "ui/particles.h"
 
@@ -56,6 +57,12 @@ void compose_game(Game& g) {
   events.listen<MysteryBoxFound>(add_mystery_box);
   events.listen<MysteryBoxFound>(explain_mystery_box);
   events.listen<KeyUsed>(check_key_achievements);
+  // A level's end (and a level kept as played without powers) is counted
+  // in the statistics first, then the achievements read them.
+  events.listen<LevelEnded>(count_level_statistics);
+  events.listen<LevelEnded>(check_level_achievements);
+  events.listen<LevelPlayedWithoutPowers>(count_level_statistics);
+  events.listen<LevelPlayedWithoutPowers>(check_level_achievements);
 
   wire_answers(g);
 }

@@ -17,7 +17,6 @@
 #include "obstacles/snakes.h"
 #include "core/save_progress.h"
 #include "powers/power_menu.h"
-#include "progress/achievements.h"
 #include "tutorials/tutorial_schedule.h"
 #include "wordplay/board.h"
 #include "wordplay/drag_spell.h"
@@ -160,7 +159,10 @@ void ctrl_level::on_step() {
       // Only an emptied board counts as played to the end; a board left
       // with letters that spell nothing ends with what was used.
       if (bonus_end.board_empty()) ++g.allornothing;
-      update_achievements_level(g);
+      g.flow.events.announce(
+          g, LevelEnded{g.current_level,
+                        bonus_end.board_empty() ? LevelResult::board_emptied : LevelResult::stuck,
+                        g.score, 0});
       g.text_button = 1;
       g.text_answer = AnswerCode::result;
       textbox_open(g, g.TXT_BONUS_LEVEL_RESULTS, textbox_ok,

@@ -14,8 +14,6 @@
 #include "modes/daily_history.h"
 #include "modes/bonus_reward.h"
 #include "core/save_progress.h"
-#include "progress/achievements.h"
-#include "progress/statistics.h"
 #include "levels/level_exits.h"
 #include "levels/level_review.h"
 #include "levels/level_table.h"
@@ -261,8 +259,7 @@ void mark_level_without_powers(Game& g, int code) {
   if (c && missions_complete_for(g, code) && c->game_over == 1 && c->power_used == 0 &&
       g.current_level >= 1 && g.current_level <= 50) {
     g.level_no_power[g.current_level] = 1;
-    update_statistics(g);
-    update_achievements_level(g);
+    g.flow.events.announce(g, LevelPlayedWithoutPowers{g.current_level});
   }
 }
 

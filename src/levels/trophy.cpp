@@ -6,8 +6,6 @@
 #include "levels/ctrl_level.h"
 #include "levels/level_exits.h"
 #include "core/save_progress.h"
-#include "progress/achievements.h"
-#include "progress/statistics.h"
 #include "ui/firework.h"
 #include "ui/particles.h"
 
@@ -31,8 +29,7 @@ void obj_trophy::on_create() {
   if (award == 1) textbox_open(g, g.TXT_CONGRATULATIONS, textbox_ok, g.TXT_TROPHY_BRONZE);
   if (award == 2) textbox_open(g, g.TXT_WELL_DONE, textbox_ok, g.TXT_TROPHY_SILVER);
   if (award == 3) textbox_open(g, g.TXT_AMAZING, textbox_ok, g.TXT_TROPHY_GOLD);
-  update_statistics(g);
-  update_achievements_stats(g);
+  g.flow.events.announce(g, LevelEnded{g.current_level, LevelResult::medal, g.score, award});
   // The medal's dialog ends the result: the next level may now be open.
   if (award >= 1) offer_level_exits(g, true);
 }

@@ -202,6 +202,15 @@ void update_achievements_level(Game& game) {
   update_achievements(game, {"POWERLESS", "ALLORNOTHING"});
 }
 
+void check_level_achievements(Game& game, const LevelEnded&) {
+  update_achievements_stats(game);
+  update_achievements_level(game);
+}
+void check_level_achievements(Game& game, const LevelPlayedWithoutPowers&) {
+  update_achievements_stats(game);
+  update_achievements_level(game);
+}
+
 std::string get_ach_title(Game& game, int pos) {
   const AchievementRow* row = row_of(pos);
   return row ? game.*(row->title) : missing_text;

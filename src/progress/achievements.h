@@ -21,6 +21,11 @@ void check_word_achievements(Game& game, const WordAccepted& word);
 void check_key_achievements(Game& game, const KeyUsed& key);
 void update_achievements_other(Game& game);
 void update_achievements_level(Game& game);
+// The medal achievements, then the level ones, as a listener of a level's
+// end and of a level kept as played without powers (after the statistics
+// they read are counted).
+void check_level_achievements(Game& game, const LevelEnded& ended);
+void check_level_achievements(Game& game, const LevelPlayedWithoutPowers& level);
 
 // The title and description of achievement `pos`; "TXT_MISSING_TEXT" for a
 // position outside the table.

@@ -20,3 +20,8 @@ void update_statistics(Game& g) {
     g.trophy_points += medal;
   }
 }
+
+void count_level_statistics(Game& game, const LevelEnded&) { update_statistics(game); }
+void count_level_statistics(Game& game, const LevelPlayedWithoutPowers&) {
+  update_statistics(game);
+}

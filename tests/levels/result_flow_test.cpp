@@ -14,6 +14,7 @@
 #include "levels/objective.h"
 #include "levels/score_bar.h"
 #include "levels/trophy.h"
+#include "progress/achievement.h"
 #include "tutorials/tutorial_schedule.h"
 
 namespace {
@@ -217,6 +218,25 @@ TEST(ResultFlow, NoPowerMarkWithOrWithoutAMedal) {
   used.finish_moves_level(4600);
   for (int i = 0; i < 4 && open_dialog(used.kit); ++i) tap_ok(used.kit);
   EXPECT_EQ(used.g().level_no_power[1], 0);
+}
+
+// The tenth level played without powers earns the first POWERLESS star the
+// moment it is marked: the statistics count it before the achievements read
+// the count.
+TEST(ResultFlow, TheTenthLevelWithoutPowersEarnsItsStarAtOnce) {
+  Level l(1);
+  for (int level = 2; level <= 10; ++level) l.g().level_no_power[level] = 1;
+  auto powerless = [&]() -> obj_achievement* {
+    for (auto* a : l.kit.all<obj_achievement>())
+      if (a->identifier == "POWERLESS") return a;
+    return nullptr;
+  };
+  ASSERT_NE(powerless(), nullptr);
+  ASSERT_EQ(powerless()->ach, -1);
+  l.finish_moves_level(4600);
+  EXPECT_EQ(l.g().no_power, 10);
+  EXPECT_EQ(powerless()->count, 10);
+  EXPECT_EQ(powerless()->ach, 1) << "the star comes with the mark, not at a later recount";
 }
 
 TEST(LevelClock, LastTenSecondsTickAndOnlyOneResultAtZero) {
