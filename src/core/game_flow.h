@@ -36,6 +36,9 @@ struct GameFlow {
   std::vector<Step> shut_down;
   // Keeps the progress (core/save_progress.h).
   Step save = nullptr;
+  // The tutorials' schedule (core/tutorial_requests.h).
+  bool (*tutorial_due)(Game&, int trigger_kind, int index) = nullptr;
+  void (*replay_level_tutorials)(Game&, int level) = nullptr;
   // The daily date check, started on the way back to level select.
   Step date_check = nullptr;
 

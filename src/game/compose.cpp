@@ -45,6 +45,8 @@ void compose_game(Game& g) {
   flow.async_results = {dictionary_download_result, date_check_result, online_result};
   flow.date_check = run_date_check;
   flow.save = secure_save;
+  flow.tutorial_due = check_tutorial;
+  flow.replay_level_tutorials = replay_tutorials_of_level;
   flow.shut_down = {secure_save, release_particles};
 
   // Who hears what happens in play, in the order the rules need.

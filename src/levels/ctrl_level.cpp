@@ -17,7 +17,7 @@
 #include "obstacles/snakes.h"
 #include "core/save_progress.h"
 #include "powers/power_menu.h"
-#include "tutorials/tutorial_schedule.h"
+#include "core/tutorial_requests.h"
 #include "wordplay/board.h"
 #include "wordplay/drag_spell.h"
 #include "wordplay/tile.h"
@@ -57,7 +57,7 @@ void ctrl_level::on_scene_start() {
 
 void ctrl_level::show_tutorial_or_missions() {
   Game& g = game();
-  bool tutorial = check_tutorial(g, trigger_level_start, g.current_level);
+  bool tutorial = ask_for_tutorial(g, trigger_level_start, g.current_level);
   if (!tutorial && type_has_missions(g.level_type)) mission_status_open(g, mission);
 }
 

@@ -5,7 +5,7 @@
 #include "core/textbox.h"
 #include "levels/level_review.h"
 #include "levels/mission_panel.h"
-#include "tutorials/tutorial_schedule.h"
+#include "core/tutorial_requests.h"
 
 namespace {
 constexpr Color dark_text{64, 64, 64};
@@ -70,8 +70,7 @@ void obj_button_help::on_tap(double, double) {
   Game& g = game();
   if (!idle(g)) return;
   play_sound(g, "sound_button_menu");
-  reset_tutorial_level(g, g.current_level);
-  check_tutorial(g, trigger_level_start, g.current_level);
+  replay_level_tutorials(g, g.current_level);
 }
 
 void obj_button_help::on_draw(Canvas& canvas) {

@@ -11,7 +11,7 @@
 #include "levels/level_table.h"
 #include "levels/level_targets.h"
 #include "ui/back_button.h"
-#include "tutorials/tutorial_schedule.h"
+#include "core/tutorial_requests.h"
 #include "ui/scroll.h"
 
 int get_lock_level(Game& g, int n) {
@@ -32,7 +32,7 @@ void ticket_step(Game& g) {
   g.tickets = std::min(g.tickets + 1, max_tickets);
   while (g.next_bonus_level <= g.trophy_points) g.next_bonus_level += 15;
   // The first ticket is explained by its own message instead.
-  if (check_tutorial(g, trigger_first_ticket, 0)) return;
+  if (ask_for_tutorial(g, trigger_first_ticket, 0)) return;
   g.text_answer = AnswerCode::ticket_next_points;
   g.level_select = 0;
   g.text_button = g.next_bonus_level <= 150 ? 1 : 0;
@@ -51,7 +51,7 @@ void ctrl_level_select::on_scene_start() {
   int level = g.current_level < 1 ? 1 : g.current_level;
   g.current_scroll = g.target_scroll = 200.0 * (level - 1);
   // The unlock tutorial gives this visit's ticket when it closes.
-  if (!check_tutorial(g, trigger_screen, screen_level_select)) ticket_step(g);
+  if (!ask_for_tutorial(g, trigger_screen, screen_level_select)) ticket_step(g);
 }
 
 void ctrl_level_select::on_scene_end() { game().current_scroll = game().target_scroll; }

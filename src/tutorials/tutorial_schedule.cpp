@@ -123,6 +123,11 @@ void reset_tutorial_level(Game& g, int level) {
   for (int t : tutorials_of(help_reset_list, level)) g.tutorial[t] = 0;
 }
 
+void replay_tutorials_of_level(Game& g, int level) {
+  reset_tutorial_level(g, level);
+  check_tutorial(g, trigger_level_start, level);
+}
+
 void trigger_tutorial(Game& g, int number) {
   if (g.textbox == 1) return;
   if (number == tutorial_mystery_box || number == tutorial_first_ticket) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/play_events.h"
+#include "core/tutorial_requests.h"
 
 class Game;
 
@@ -28,20 +29,8 @@ constexpr int tutorial_first_ticket = 17;
 constexpr int tutorial_skulls = 19;
 constexpr int tutorial_free_mode = 20;
 
-// What asks for a tutorial (check_tutorial's trigger kind) ...
-constexpr int trigger_level_start = 0;  // index: the level number
-constexpr int trigger_screen = 1;       // index: one of the screens below
-constexpr int trigger_mystery_box = 2;
-constexpr int trigger_first_ticket = 3;
-// ... and the screens that ask with trigger_screen.
-constexpr int screen_level_select = 1;
-constexpr int screen_shop = 7;
-constexpr int screen_collect_all = 8;
-constexpr int screen_collection = 10;
-
-// Opens the tutorial due for this trigger, if any. True when one was due,
-// even if an open dialog kept it from opening: the caller then leaves out
-// what it would have shown instead, and the tutorial comes next time.
+// Opens the tutorial due for this trigger, if any (wired as
+// GameFlow::tutorial_due; see ask_for_tutorial in core/tutorial_requests.h).
 bool check_tutorial(Game& game, int trigger_kind, int index);
 // A mystery box found in play, as a listener: its message, the first time.
 void explain_mystery_box(Game& game, const MysteryBoxFound& found);
@@ -50,6 +39,9 @@ std::vector<int> get_tutorial_level(int level);
 // Marks a level's tutorials as unseen, so the help button shows them again
 // (never the ones that hand out powers).
 void reset_tutorial_level(Game& game, int level);
+// The help button's replay: the level's tutorials marked unseen, then the
+// first of them opened (wired as GameFlow::replay_level_tutorials).
+void replay_tutorials_of_level(Game& game, int level);
 // Opens tutorial `number` (a scene or a message); nothing while a dialog
 // is open, nor for a number without a tutorial.
 void trigger_tutorial(Game& game, int number);
