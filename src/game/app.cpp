@@ -103,11 +103,21 @@ bool load_script(const CommandLine& cl, InputScript* script) {
   return true;
 }
 
-bool write_outputs(const CommandLine& cl, Game& game) {
+// The images a frame drew into the recording canvas, decoding on threads of their own.
+std::shared_ptr<ImageDecodes> decode_drawn_images(Game& game) {
+  auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get());
+  if (!recording) return nullptr;
+  auto decodes = std::make_shared<ImageDecodes>();
+  decodes->start(game.plat.sprites.folder(), recording->sprite_files());
+  return decodes;
+}
+
+bool write_outputs(const CommandLine& cl, Game& game,
+                   std::shared_ptr<ImageDecodes> decodes = nullptr) {
   bool ok = true;
   if (!cl.screenshot.empty()) {
-    auto shot =
-        make_offscreen_canvas(game.plat.fonts, game.plat.sprites, game.plat.device.display_height);
+    auto shot = make_offscreen_canvas(game.plat.fonts, game.plat.sprites,
+                                      game.plat.device.display_height, std::move(decodes));
     std::string error;
     game.draw(*shot);
     if (!save_offscreen_png(*shot, cl.screenshot, &error)) {
@@ -205,11 +215,16 @@ int run_headless(const CommandLine& cl) {
       NetworkMonitor network;
       network.start();
       int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
+      // The screenshot's images: those of the first frame decode while the
+      // rest of the run goes on (what the last frame draws besides them
+      // decodes at the screenshot).
+      std::shared_ptr<ImageDecodes> decodes;
       for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
         for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
         sense_device(game, network);
         game.step();
         game.draw();
+        if (f == 0 && !cl.screenshot.empty()) decodes = decode_drawn_images(game);
         if (cl.net_lockstep) wait_for_web(game);
       }
       // What a run leaves must not hang on how fast the network was: web
@@ -228,7 +243,7 @@ int run_headless(const CommandLine& cl) {
         game.step();
         game.draw();
       }
-      if (!write_outputs(cl, game)) rc = 1;
+      if (!write_outputs(cl, game, std::move(decodes))) rc = 1;
       game.end();
     } else {
       std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
@@ -331,8 +346,7 @@ int run_windowed(const CommandLine& cl) {
   hooks.step();
   run->stepped_ahead = true;
   game.draw();
-  if (auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get()))
-    wc.first_images = recording->sprite_files();
+  wc.first_images = decode_drawn_images(game);
   // Without a folder the window's place is not kept either (said already).
   wc.settings = game.no_data_folder ? nullptr : &game.plat.files;
   wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");

@@ -1,5 +1,6 @@
 #include "platform/gfx/image_decodes.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>

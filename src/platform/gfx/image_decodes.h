@@ -1,10 +1,12 @@
 #pragma once
 // Images decoded ahead of their first draw: a window's first frame names the
 // sprite files it will draw, and each decodes on a thread of its own while
-// the window and its renderer are being made. The browser's build has no
-// threads: there every image decodes at its first draw, as all others do.
+// the window and its renderer are being made; a headless run's screenshot
+// has the first frame's images decoded while the run's frames go on. The
+// browser's build has no threads: there every image decodes at its first
+// draw, as all others do.
 
-#include <SDL.h>
+struct SDL_Surface;
 
 #include <memory>
 #include <string>

@@ -51,7 +51,7 @@ class SdlCanvas : public Canvas {
   // Textures die with a lost graphics device: forget them and make the target again.
   void reset_textures();
   // Images decoded ahead of their first draw, taken from there when drawn.
-  void use_decodes(std::unique_ptr<ImageDecodes> decodes) { decodes_ = std::move(decodes); }
+  void use_decodes(std::shared_ptr<ImageDecodes> decodes) { decodes_ = std::move(decodes); }
 
  private:
   struct TextLine {
@@ -83,7 +83,7 @@ class SdlCanvas : public Canvas {
 
   // By file; null: the file would not load.
   std::map<std::string, SDL_Texture*> sprite_textures_;
-  std::unique_ptr<ImageDecodes> decodes_;
+  std::shared_ptr<ImageDecodes> decodes_;
   // Recently drawn texts, newest first, looked up by font, wrap width and text.
   std::list<TextBlock> text_lru_;
   std::unordered_map<std::string, std::list<TextBlock>::iterator> text_index_;

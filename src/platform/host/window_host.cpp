@@ -481,8 +481,6 @@ class WindowRun {
       return fail("cannot start video");
     video_kept_for_window = false;
     s.video = true;
-    auto decodes = std::make_unique<ImageDecodes>();
-    decodes->start(sprites_.folder(), config.first_images);
     WindowPlacement usual;
     usual.width = config.width;
     usual.height = config.height;
@@ -520,7 +518,7 @@ class WindowRun {
       std::fprintf(stderr, "glyphfall: %s\n", s.canvas->error().c_str());
       return 1;
     }
-    s.canvas->use_decodes(std::move(decodes));
+    s.canvas->use_decodes(config_.first_images);
     pump_ = std::make_unique<EventPump>(s.window, s.renderer, *s.canvas, input_, hooks_,
                                         config.display_height);
     if (kept) pump_->keep_windowed(start);
@@ -579,9 +577,11 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
 }
 
 std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
-                                              int display_height) {
+                                              int display_height,
+                                              std::shared_ptr<ImageDecodes> decodes) {
   auto canvas = SdlCanvas::offscreen(fonts, sprites, display_height);
   if (!canvas->ok()) std::fprintf(stderr, "glyphfall: %s\n", canvas->error().c_str());
+  if (decodes) canvas->use_decodes(std::move(decodes));
   return canvas;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/image_decodes.h"
 #include "platform/input/input.h"
 
 class FileArea;
@@ -23,8 +24,8 @@ struct WindowConfig {
   // Scene units: the 1080 x 1920 scene and under it the banner's strip of the
   // ad-supported edition, letterboxed into the window as one.
   int display_height = 1920;
-  // The sprite files the first frame draws: they decode while the window opens.
-  std::vector<std::string> first_images;
+  // The first frame's images, decoding while the window opens.
+  std::shared_ptr<ImageDecodes> first_images;
 };
 
 struct FrameHooks {
@@ -52,7 +53,9 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
                InputQueue& input, const FrameHooks& hooks);
 
 // A canvas that draws into an offscreen 1080 x `display_height` image (no
-// display needed), and writing what it holds as PNG.
+// display needed), and writing what it holds as PNG. Images decoded ahead,
+// when given, are taken at their first draw.
 std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
-                                              int display_height = 1920);
+                                              int display_height = 1920,
+                                              std::shared_ptr<ImageDecodes> decodes = nullptr);
 bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error);
