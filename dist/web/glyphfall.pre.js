@@ -19,6 +19,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // to the console and to the page's marks.
     ENV.GLYPHFALL_DLC_HOST = pageFolder.replace(/\/$/, '');
     ENV.GLYPHFALL_STARTUP_LOG = '1';
+    // The sounds' folder is part of the game's data even before its files
+    // come after the first frame.
+    FS.createPath('/', 'assets/sounds', true, true);
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('glyphfall-data');
@@ -64,19 +67,36 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     addEventListener(name, resumeSound, true);
   });
 
-  // The definitions are not needed for the first frame: they come after it,
-  // into the data folder the game reads them from (the review reads them
-  // when it first shows one).
+  // What the first frame does not need (sounds, licence texts, the
+  // definitions) comes after it, one file at a time in the order of
+  // data/later.txt, into the folders the game reads them from. A sound asked
+  // for before its file is there is silent and plays once the file came; a
+  // file that never comes leaves its sound silent (or the review without
+  // definitions), nothing else.
+  Module.glyphfallLaterData = 0;
   function fetchLaterData() {
-    ['definitions-en-GB.zip'].forEach(function (name) {
-      fetch('data/' + name).then(function (r) {
-        if (!r.ok) throw new Error('status ' + r.status);
-        return r.arrayBuffer();
-      }).then(function (bytes) {
-        FS.writeFile('/assets/dict/' + name, new Uint8Array(bytes));
-        Module.glyphfallLaterData = (Module.glyphfallLaterData || 0) + 1;
-      }).catch(function (e) { console.warn('glyphfall: no ' + name + ': ' + e); });
-    });
+    fetch('data/later.txt').then(function (r) {
+      if (!r.ok) throw new Error('status ' + r.status);
+      return r.text();
+    }).then(function (text) {
+      var names = text.split('\n').filter(function (n) { return n; });
+      Module.glyphfallLaterFiles = names.length;
+      return names.reduce(function (before, name) {
+        return before.then(function () { return fetchLater(name); });
+      }, Promise.resolve());
+    }).catch(function (e) { console.warn('glyphfall: no later data: ' + e); });
+  }
+  function fetchLater(name) {
+    return fetch('data/' + name).then(function (r) {
+      if (!r.ok) throw new Error('status ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (bytes) {
+      var path = '/assets/' + name;
+      FS.createPath('/', path.slice(1, path.lastIndexOf('/')), true, true);
+      // Written whole at once: the game never sees half a file.
+      FS.writeFile(path, new Uint8Array(bytes));
+      Module.glyphfallLaterData++;
+    }).catch(function (e) { console.warn('glyphfall: no ' + name + ': ' + e); });
   }
   addEventListener('glyphfall-firstFrame', fetchLaterData, { once: true });
 

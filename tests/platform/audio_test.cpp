@@ -218,12 +218,18 @@ TEST_F(SdlAudioTest, PlayingChunkSurvivesCacheEviction) {
   EXPECT_TRUE(audio_->is_playing(held));
 }
 
-TEST_F(SdlAudioTest, MissingFileIsNoSound) {
+TEST_F(SdlAudioTest, MissingFileIsNoSoundUntilItComes) {
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(audio_->play("absent"), no_sound);
-    EXPECT_FALSE(audio_->is_playing("absent"));
-    EXPECT_EQ(sdl_audio_chunk_bytes(*audio_, "absent", 1), 0u);
+    EXPECT_EQ(audio_->play("late"), no_sound);
+    EXPECT_FALSE(audio_->is_playing("late"));
+    EXPECT_EQ(sdl_audio_chunk_bytes(*audio_, "late", 1), 0u);
   }
+  // The browser's page brings its sounds after the first frame.
+  write_wav(dir_ / "late.wav", 0.2, 44100, 2);
+  EXPECT_GT(sdl_audio_chunk_bytes(*audio_, "late", 1), 0u);
+  const SoundHandle h = audio_->play("late");
+  EXPECT_NE(h, no_sound);
+  EXPECT_TRUE(audio_->is_playing(h));
 }
 
 TEST(SdlAudioDevice, UnknownDriverGivesNullWithReason) {

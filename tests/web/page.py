@@ -22,15 +22,20 @@ WEB = os.environ.get("GLYPHFALL_WEB_DIR", os.path.join(ROOT, "web"))
 DESKTOP = os.environ.get("GLYPHFALL_DESKTOP", os.path.join(ROOT, "build", "glyphfall"))
 SCENE_W, SCENE_H = 1080, 1920
 DLC = "pomble_words_dlc/"
+LATER = "/data/"
 
 
 class PageServer:
     """A static server for the page on 127.0.0.1. `dlc` says how the
     Norwegian archive is answered: "serve", "missing" (404) or "drop" (the
-    connection closes part way through the body)."""
+    connection closes part way through the body). `later` says the same of
+    the files fetched after the first frame (data/ but its list): "serve",
+    "missing", or "held" until `release` is set."""
 
     def __init__(self, folder=WEB):
         self.dlc = "serve"
+        self.later = "serve"
+        self.release = threading.Event()
         self.requests = []
         server = self
 
@@ -43,6 +48,12 @@ class PageServer:
 
             def do_GET(self):
                 server.requests.append(self.path)
+                if self.path.startswith(LATER) and not self.path.startswith(LATER + "later.txt"):
+                    if server.later == "missing":
+                        self.send_error(404)
+                        return
+                    if server.later == "held":
+                        server.release.wait(60)
                 if DLC in self.path and server.dlc == "missing":
                     self.send_error(404)
                     return
@@ -69,6 +80,7 @@ class PageServer:
         return f"http://127.0.0.1:{self.port}/index.html{query}"
 
     def stop(self):
+        self.release.set()
         self.httpd.shutdown()
         self.httpd.server_close()
 

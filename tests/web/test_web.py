@@ -14,7 +14,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page import DESKTOP, WEB, Browser, PageServer, best_word, settled_board, tiles_for  # noqa: E402
+from page import DESKTOP, ROOT, WEB, Browser, PageServer, best_word, settled_board, tiles_for  # noqa: E402
 from picture import differs_from, distinct_colours, read_png  # noqa: E402
 
 LEVEL = "?arg=--level&arg=1&arg=--seed&arg=7"
@@ -181,6 +181,38 @@ class WebPage(unittest.TestCase):
                 self.assertIn(says, box["msg_text"])
                 self.assertEqual(b.globals()["language"], 0)
                 self.assertFalse(b.js("return FS.analyzePath('/data/words-no-NB.zip').exists"))
+
+    def test_sounds_come_after_the_first_frame_and_a_late_or_missing_one_harms_nothing(self):
+        sounds = sorted(os.listdir(os.path.join(ROOT, "assets", "sounds")))
+        for mode in ("held", "missing"):
+            with self.subTest(mode):
+                self.server.later = mode
+                self.server.release.clear()
+                b = self.browser()
+                self.start(b)
+                b.wait_scene("room_menu")
+                # Not in the first frame's data: the folder waits for them.
+                self.assertEqual(b.js("return FS.readdir('/assets/sounds').length"), 2)
+                # Every tap wants a sound that is not there (yet).
+                self.press_with_keys(b, "obj_button_settings", "room_settings")
+                self.assertTrue([m for m in b.console() if "no sound" in m and "(yet)" in m])
+                if mode == "held":
+                    self.server.release.set()
+                    b.wait("the sounds", lambda: b.js(
+                        "return Module.glyphfallLaterData == Module.glyphfallLaterFiles"), 60)
+                    self.assertEqual(sorted(b.js("return FS.readdir('/assets/sounds')"))[2:], sounds)
+                    with open(os.path.join(ROOT, "assets", "sounds", sounds[0]), "rb") as f:
+                        self.assertEqual(b.js(f"return Array.from(FS.readFile('/assets/sounds/{sounds[0]}'))"),
+                                         list(f.read()))
+                else:
+                    b.wait("every later file asked for", lambda: sum(
+                        r.startswith("/data/sounds/") for r in self.server.requests) >= len(sounds), 60)
+                    self.assertEqual(b.js("return Module.glyphfallLaterData"), 0)
+                # The game goes on either way: back to the menu and to the settings again.
+                b.keys(Keys.ESCAPE)
+                b.wait_scene("room_menu", 10)
+                self.press_with_keys(b, "obj_button_settings", "room_settings")
+                self.assertFalse(b.mark("problem"))
 
     def test_after_one_visit_the_page_starts_offline(self):
         b = self.browser()

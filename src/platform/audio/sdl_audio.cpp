@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "platform/files/file_area.h"
 
 namespace {
 
@@ -112,6 +115,13 @@ class SdlAudio : public Audio {
     auto it = bases_.find(name);
     if (it != bases_.end()) return it->second;
     const std::string path = folder_ + "/" + name + ".wav";
+    // A file not there yet may still come (the browser's page fetches the
+    // sounds after its first frame): it is looked for again at each play.
+    if (!file_exists(path)) {
+      if (not_there_.insert(name).second)
+        std::fprintf(stderr, "glyphfall: no sound %s: no such file (yet)\n", path.c_str());
+      return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // converts to the device format
     if (!chunk) std::fprintf(stderr, "glyphfall: no sound %s: %s\n", path.c_str(), Mix_GetError());
     bases_.emplace(name, chunk);
@@ -183,7 +193,8 @@ class SdlAudio : public Audio {
   int rate_ = MIX_DEFAULT_FREQUENCY;
   Uint16 format_ = MIX_DEFAULT_FORMAT;
   int channels_ = MIX_DEFAULT_CHANNELS;
-  std::unordered_map<std::string, Mix_Chunk*> bases_;  // nullptr: missing, logged once
+  std::unordered_map<std::string, Mix_Chunk*> bases_;  // nullptr: unreadable, logged once
+  std::unordered_set<std::string> not_there_;          // logged once each
   std::map<std::pair<std::string, int>, Pitched> pitched_;
   std::vector<Voice> voices_;  // by channel
   SoundHandle next_handle_ = 1;
