@@ -14,6 +14,7 @@
 #include "platform/runtime/instance.h"
 
 class Runtime;
+class WebTransfers;
 
 // Async kinds of a download's results.
 inline constexpr const char* download_progress = "download_progress";  // body: "received total"
@@ -108,9 +109,16 @@ class WebDownloads {
   DownloadLimits service_limits{.connect_seconds = 10, .total_seconds = 30, .max_bytes = 1u << 20};
 
  private:
-  struct Impl;
+  // A request refused before it started: it fails with the next pump.
+  struct Refused {
+    int64_t request;
+    InstanceId requester;
+    AnswerHandler done;
+  };
   int64_t start(const std::string& url, const FileArea* area, const std::string& name,
                 InstanceId requester, const DownloadLimits& limits,
                 const WebRequest* service = nullptr, AnswerHandler done = nullptr);
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<WebTransfers> host_;
+  std::vector<Refused> refused_;
+  int64_t next_request_ = 1;
 };

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/net/web_download.h"
+#include "platform/net/web_transfers.h"
 #include "platform/runtime/runtime.h"
 
 // clang-format off
@@ -63,101 +63,6 @@ struct Transfer {
   std::string method;
 };
 
-struct Refused {
-  int64_t request;
-  InstanceId requester;
-  WebDownloads::AnswerHandler done;
-};
-
-}  // namespace
-
-struct WebDownloads::Impl {
-  std::vector<Transfer> transfers;
-  std::vector<Refused> refused;
-  int64_t next_request = 1;
-
-  ~Impl() {
-    for (const Transfer& t : transfers) glyphfall_fetch_forget(t.fetch);
-  }
-};
-
-WebDownloads::WebDownloads() : impl_(std::make_unique<Impl>()) {}
-WebDownloads::~WebDownloads() = default;
-WebDownloads::WebDownloads(WebDownloads&&) noexcept = default;
-WebDownloads& WebDownloads::operator=(WebDownloads&&) noexcept = default;
-
-size_t WebDownloads::running() const { return impl_->transfers.size(); }
-
-int64_t WebDownloads::download(const std::string& url, const FileArea& area,
-                               const std::string& name, InstanceId requester) {
-  return start(url, &area, name, requester, limits);
-}
-
-int64_t WebDownloads::get(const std::string& url, InstanceId requester) {
-  return start(url, nullptr, "", requester, page_limits);
-}
-
-int64_t WebDownloads::request(const WebRequest& req, AnswerHandler done) {
-  return start(req.url, nullptr, "", no_instance, service_limits, &req, std::move(done));
-}
-
-int64_t WebDownloads::start(const std::string& url, const FileArea* area, const std::string& name,
-                            InstanceId requester, const DownloadLimits& limits,
-                            const WebRequest* service, AnswerHandler done) {
-  Impl& im = *impl_;
-  int64_t request = im.next_request++;
-  if (area && (!FileArea::safe_name(name) || area->root().empty())) {
-    std::fprintf(stderr, "glyphfall: download %s refused: bad target file name\n", url.c_str());
-    im.refused.push_back(Refused{request, requester, done});
-    return request;
-  }
-  Transfer t;
-  t.request = request;
-  t.requester = requester;
-  t.url = url;
-  t.to_file = area != nullptr;
-  if (area) t.area = *area;
-  t.name = name;
-  t.method = service ? service->method : "GET";
-  std::string headers;
-  if (service)
-    for (const std::string& h : service->headers) headers += h + "\n";
-  const std::string* body = service && service->body ? &*service->body : nullptr;
-  // A service's credentials never travel to another origin; the desktop's
-  // downloads follow redirects anywhere but from https to http, which the
-  // page's fetch refuses by itself.
-  t.fetch = glyphfall_fetch_start(
-      t.method.c_str(), url.c_str(), headers.c_str(), body ? body->data() : "",
-      body ? static_cast<int>(body->size()) : 0, body ? 1 : 0, service ? service->user.c_str() : "",
-      service ? service->password.c_str() : "", static_cast<double>(limits.connect_seconds),
-      static_cast<double>(limits.low_speed_bytes), static_cast<double>(limits.low_speed_seconds),
-      static_cast<double>(limits.total_seconds), static_cast<double>(limits.max_bytes),
-      service ? 1 : 0);
-  t.done = std::move(done);
-  im.transfers.push_back(std::move(t));
-  return request;
-}
-
-bool WebDownloads::cancel(int64_t request) {
-  Impl& im = *impl_;
-  for (size_t i = 0; i < im.refused.size(); ++i) {
-    if (im.refused[i].request != request) continue;
-    im.refused.erase(im.refused.begin() + static_cast<std::ptrdiff_t>(i));
-    return true;
-  }
-  for (size_t i = 0; i < im.transfers.size(); ++i) {
-    if (im.transfers[i].request != request) continue;
-    glyphfall_fetch_forget(im.transfers[i].fetch);
-    im.transfers.erase(im.transfers.begin() + static_cast<std::ptrdiff_t>(i));
-    std::fprintf(stderr, "glyphfall: download request %lld cancelled\n",
-                 static_cast<long long>(request));
-    return true;
-  }
-  return false;
-}
-
-namespace {
-
 // Posts a finished transfer's result, as the desktop's transfers do.
 void finish(Runtime& rt, Transfer& t) {
   const int status = glyphfall_fetch_status(t.fetch);
@@ -201,19 +106,66 @@ void finish(Runtime& rt, Transfer& t) {
   }
 }
 
-}  // namespace
-
-void WebDownloads::pump(Runtime& rt) {
-  Impl& im = *impl_;
-  std::vector<Refused> refused;
-  refused.swap(im.refused);
-  for (const Refused& r : refused) {
-    if (r.done)
-      r.done(rt, WebAnswer{.failure = download_failure_no_connection});
-    else
-      rt.post_async(r.requester, r.request, download_failed, 0, download_failure_no_connection);
+class FetchTransfers final : public WebTransfers {
+ public:
+  ~FetchTransfers() override {
+    for (const Transfer& t : transfers_) glyphfall_fetch_forget(t.fetch);
   }
-  for (Transfer& t : im.transfers) {
+
+  size_t running() const override { return transfers_.size(); }
+  const char* start(int64_t request, const std::string& url, const FileArea* area,
+                    const std::string& name, InstanceId requester, const DownloadLimits& limits,
+                    const WebRequest* service, WebDownloads::AnswerHandler& done) override;
+  bool cancel(int64_t request) override;
+  void pump(Runtime& rt) override;
+
+ private:
+  std::vector<Transfer> transfers_;
+};
+
+const char* FetchTransfers::start(int64_t request, const std::string& url, const FileArea* area,
+                                  const std::string& name, InstanceId requester,
+                                  const DownloadLimits& limits, const WebRequest* service,
+                                  WebDownloads::AnswerHandler& done) {
+  Transfer t;
+  t.request = request;
+  t.requester = requester;
+  t.url = url;
+  t.to_file = area != nullptr;
+  if (area) t.area = *area;
+  t.name = name;
+  t.method = service ? service->method : "GET";
+  std::string headers;
+  if (service)
+    for (const std::string& h : service->headers) headers += h + "\n";
+  const std::string* body = service && service->body ? &*service->body : nullptr;
+  // A service's credentials never travel to another origin; the desktop's
+  // downloads follow redirects anywhere but from https to http, which the
+  // page's fetch refuses by itself.
+  t.fetch = glyphfall_fetch_start(
+      t.method.c_str(), url.c_str(), headers.c_str(), body ? body->data() : "",
+      body ? static_cast<int>(body->size()) : 0, body ? 1 : 0, service ? service->user.c_str() : "",
+      service ? service->password.c_str() : "", static_cast<double>(limits.connect_seconds),
+      static_cast<double>(limits.low_speed_bytes), static_cast<double>(limits.low_speed_seconds),
+      static_cast<double>(limits.total_seconds), static_cast<double>(limits.max_bytes),
+      service ? 1 : 0);
+  if (service) t.done = std::move(done);
+  transfers_.push_back(std::move(t));
+  return nullptr;
+}
+
+bool FetchTransfers::cancel(int64_t request) {
+  for (size_t i = 0; i < transfers_.size(); ++i) {
+    if (transfers_[i].request != request) continue;
+    glyphfall_fetch_forget(transfers_[i].fetch);
+    transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+  }
+  return false;
+}
+
+void FetchTransfers::pump(Runtime& rt) {
+  for (Transfer& t : transfers_) {
     const auto received = static_cast<int64_t>(glyphfall_fetch_received(t.fetch));
     const auto total = static_cast<int64_t>(glyphfall_fetch_total(t.fetch));
     if (received == t.posted_received && total == t.posted_total) continue;
@@ -222,14 +174,18 @@ void WebDownloads::pump(Runtime& rt) {
     rt.post_async(t.requester, t.request, download_progress, 0,
                   std::to_string(received) + " " + std::to_string(total));
   }
-  for (size_t i = 0; i < im.transfers.size();) {
-    if (!glyphfall_fetch_done(im.transfers[i].fetch)) {
+  for (size_t i = 0; i < transfers_.size();) {
+    if (!glyphfall_fetch_done(transfers_[i].fetch)) {
       ++i;
       continue;
     }
-    Transfer t = std::move(im.transfers[i]);
-    im.transfers.erase(im.transfers.begin() + static_cast<std::ptrdiff_t>(i));
+    Transfer t = std::move(transfers_[i]);
+    transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(i));
     finish(rt, t);
     glyphfall_fetch_forget(t.fetch);
   }
 }
+
+}  // namespace
+
+std::unique_ptr<WebTransfers> make_web_transfers() { return std::make_unique<FetchTransfers>(); }
