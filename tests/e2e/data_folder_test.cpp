@@ -516,7 +516,11 @@ TEST(DataFolderE2E, WithoutADataFolderNothingIsWrittenAnywhere) {
       bool the_dump = call.find("\"" + dump + "\"") != std::string::npos;
       bool a_failed_try = *c.tried && call.find(c.tried) != std::string::npos &&
                           call.find("= -1 ") != std::string::npos;
-      EXPECT_TRUE(the_dump || a_failed_try) << "written outside a folder: " << call;
+      // The sound library may look for its own folder in nobody's home,
+      // which is not there: a try that finds no folder writes nothing.
+      bool in_no_home = call.find("(\"/nonexistent/") != std::string::npos &&
+                        call.find("= -1 ENOENT") != std::string::npos;
+      EXPECT_TRUE(the_dump || a_failed_try || in_no_home) << "written outside a folder: " << call;
     }
     EXPECT_TRUE(fs::is_empty(cwd.path())) << "the working folder";
     const std::string err = text_of(out.file("err"));
