@@ -14,6 +14,7 @@
 #include "modes/daily_day.h"
 #include "modes/daily_end.h"
 #include "modes/daily_history.h"
+#include "modes/daily_result.h"
 #include "modes/daily_seed.h"
 #include "modes/mode_select.h"
 #include "wordplay/seeded_supply.h"
@@ -202,3 +203,33 @@ TEST(DailyPuzzle, EveryDayOfAYearHoldsALongWord) {
 }
 
 }  // namespace
+
+// The line to paste: medals at their targets, a square per word in its
+// colour (white for mixed), practice marked, each language's own numbers.
+TEST(DailyPuzzle, TheResultLineShowsMedalsAndTheWordsColours) {
+  struct Case {
+    DailyResult result;
+    int language;
+    const char* line;
+  };
+  const int day = day_number(DateTime{2026, 12, 25});
+  const Case cases[] = {
+      {{day, 2399, {0, 1, 2, 3, 4, -1}, false},
+       0,
+       "Glyphfall 2026-12-25 \u00B7 2,399 \u00B7 "
+       "\U0001F7EA\U0001F7E8\U0001F7E6\U0001F7E7\U0001F7E9\u2B1C"},
+      {{day, 2400, {1}, false},
+       0,
+       "Glyphfall 2026-12-25 \u00B7 2,400 \U0001F949 \u00B7 \U0001F7E8"},
+      {{day, 3600, {2, 2}, true},
+       0,
+       "Glyphfall 2026-12-25 (practice) \u00B7 3,600 \U0001F948 \u00B7 \U0001F7E6\U0001F7E6"},
+      {{day, 1234567, {4}, false},
+       1,
+       "Glyphfall 25.12.2026 \u00B7 1\u00A0234\u00A0567 \U0001F947 \u00B7 \U0001F7E9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(daily_result_line(c.result, c.language, "practice"), c.line);
+  }
+}
