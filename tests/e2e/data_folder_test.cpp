@@ -484,10 +484,7 @@ TEST(DataFolderE2E, WithoutADataFolderNothingIsWrittenAnywhere) {
   const Case cases[] = {
       // SDL's offscreen window: a desktop run with no display server. Mesa's
       // own shader cache is off: it is the GL library's file, not the game's.
-      {"desktop, no HOME",
-       "env -u HOME -u XDG_DATA_HOME MESA_SHADER_CACHE_DISABLE=true "
-       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0",
-       "", ""},
+      {"desktop, no HOME", "env -u HOME -u XDG_DATA_HOME MESA_SHADER_CACHE_DISABLE=true", "", ""},
       {"no temporary folder", "env TMPDIR=/proc", "--headless", "/proc/glyphfall-"},
   };
   for (const Case& c : cases) {
@@ -504,7 +501,9 @@ TEST(DataFolderE2E, WithoutADataFolderNothingIsWrittenAnywhere) {
     std::ofstream(out.file("play.script")) << "10 tap 540 780\n";
     const std::string dump = out.file("dump.json");
     const int rc = run_shell(
-        "cd " + cwd.path() + " && " + c.env + " " + as_user + "strace -f -o " + out.file("trace") +
+        // The leak checker cannot work under strace's ptrace.
+        "cd " + cwd.path() + " && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " +
+        c.env + " " + as_user + "strace -f -o " + out.file("trace") +
         " -e trace=open,openat,openat2,creat,rename,renameat,renameat2,mkdir,mkdirat,unlink,"
         "unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat " +
         GLYPHFALL_BINARY + " " + c.mode + " --frames 40 --script " + out.file("play.script") +
