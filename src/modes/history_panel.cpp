@@ -10,6 +10,7 @@
 #include "levels/level_targets.h"
 #include "modes/daily_day.h"
 #include "modes/daily_history.h"
+#include "modes/daily_start.h"
 
 namespace {
 constexpr double panel_depth = -400;
@@ -83,6 +84,7 @@ std::vector<std::string> weekday_names(const std::string& text) {
 }
 
 double column_x(int column) { return 540 + cell_pitch_x * (column - 3); }
+double cell_centre_y(int row) { return cell_top + cell_pitch_y * row + cell_half; }
 
 // A frame of `width` inside the box, drawn as four bars.
 void frame(Canvas& canvas, double l, double t, double r, double b, double width, Color c,
@@ -108,7 +110,7 @@ void draw_calendar(Game& g, Canvas& canvas, const HistoryShown& s) {
   for (int c = 0; c < 7; ++c) canvas.draw_text(column_x(c), weekdays_y, names[c]);
 
   for (const CalendarCell& cell : s.calendar) {
-    const double cx = column_x(cell.column), cy = cell_top + cell_pitch_y * cell.row + cell_half;
+    const double cx = column_x(cell.column), cy = cell_centre_y(cell.row);
     const double l = cx - cell_half, t = cy - cell_half, r = cx + cell_half, b = cy + cell_half;
     const bool empty = cell.look == DayLook::empty;
     if (empty) {
@@ -184,7 +186,16 @@ void open_daily_history(Game& g, const HistoryView& view) {
   if (g.textbox != 0 || g.rt.first<obj_daily_history>()) return;
   play_sound(g, "sound_button_menu");
   g.textbox = 1;
-  g.rt.create<obj_daily_history>(540, 960)->shown = show_history(view);
+  auto* panel = g.rt.create<obj_daily_history>(540, 960);
+  panel->shown = show_history(view);
+  // Each day still offered takes taps; the calendar ends on the view's today.
+  const int last = day_number(view.today);
+  for (int k = 0; k < history_calendar_days; ++k) {
+    const CalendarCell& cell = panel->shown.calendar[k];
+    const int day = last - (history_calendar_days - 1 - k);
+    if (!daily_day_offered(g, day)) continue;
+    g.rt.create<obj_daily_history_day>(column_x(cell.column), cell_centre_y(cell.row))->day = day;
+  }
   g.rt.create<obj_daily_history_close>(540, close_y);
 }
 
@@ -192,8 +203,26 @@ void close_daily_history(Game& g) {
   if (!g.rt.first<obj_daily_history>()) return;
   g.textbox = 0;
   destroy_all<obj_daily_history>(g.rt);
+  destroy_all<obj_daily_history_day>(g.rt);
   destroy_all<obj_daily_history_close>(g.rt);
 }
+
+void obj_daily_history_day::on_create() {
+  // Above the panel, below its close button.
+  depth = panel_depth - 100;
+  mask = {-cell_half, -cell_half, cell_half, cell_half};
+}
+
+void obj_daily_history_day::on_user_event(int event) {
+  Game& g = game();
+  // The clock may have moved on since the panel opened.
+  if (event != tap_event || !daily_day_offered(g, day)) return;
+  const int chosen = day;  // closing the panel ends this instance too
+  close_daily_history(g);
+  start_daily_day(g, chosen);
+}
+
+void obj_daily_history_day::describe(FieldSink& s) const { s.field("day", day); }
 
 void obj_daily_history_close::close() {
   play_sound(game(), "sound_button_menu");

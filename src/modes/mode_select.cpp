@@ -12,6 +12,7 @@
 #include "modes/daily_day.h"
 #include "modes/daily_history.h"
 #include "modes/daily_result.h"
+#include "modes/daily_start.h"
 #include "modes/tickets.h"
 #include "ui/scroll.h"
 
@@ -158,23 +159,7 @@ void obj_button_mode_bonus::on_draw(Canvas& canvas) {
 void obj_button_mode_daily::on_user_event(int event) {
   Game& g = game();
   if (event != tap_event || menu_input_blocked(g) || list_row_alpha(y, 780, 1260) < 0.5) return;
-  int today = today_day(g);
-  if (daily_counts(g, today)) {
-    g.daily_play_day = today;
-    g.daily_practice = 0;
-    parent_button_mode::on_user_event(event);
-    return;
-  }
-  // Played today, or the clock set back before the last day played: the
-  // board again, as practice.
-  play_sound(g, "sound_button_menu");
-  g.level_select = daily_level;
-  g.level_type = LevelType::daily;
-  g.daily_play_day = today;
-  g.daily_practice = 1;
-  g.text_button = 1;
-  g.text_answer = AnswerCode::plain;
-  textbox_open(g, g.TXT_DAILY_DONE, textbox_yes_no, g.TXT_DESC_DAILY_DONE);
+  offer_todays_daily(g);
 }
 
 void obj_button_mode_daily::on_draw(Canvas& canvas) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/language_code.h"
@@ -16,6 +17,8 @@
 #include "modes/daily_history.h"
 #include "modes/daily_result.h"
 #include "modes/daily_seed.h"
+#include "modes/history_button.h"
+#include "modes/history_panel.h"
 #include "modes/mode_select.h"
 #include "wordplay/seeded_supply.h"
 
@@ -173,6 +176,73 @@ TEST(DailyPuzzle, ASecondPlayTheSameDayIsPracticeAndTheNextDayCounts) {
   EXPECT_EQ(end->counted, 1);
   EXPECT_TRUE(end->line.starts_with("Glyphfall 2027-01-01")) << end->line;
   EXPECT_EQ(daily_current_streak(kit.game(), today_day(kit.game())), 2);
+}
+
+// Counted days of the last 30 by the save.
+int counted_days(const Game& g) {
+  int n = 0;
+  for (const DailyDay& d : daily_history(g, today_day(g), 30)) n += d.played;
+  return n;
+}
+
+// A past day tapped in the history panel plays that day's board as practice
+// and leaves every counted thing as it was.
+TEST(DailyPuzzle, APastDayFromTheHistoryIsPlayedAgainAsPractice) {
+  const DateTime christmas{2026, 12, 25}, replayed{2026, 12, 22};
+  std::vector<BoardLetter> direct;
+  {
+    Kit kit(on_day(replayed));
+    ASSERT_TRUE(start_daily(kit));
+    direct = board_now(kit);
+  }
+  Kit kit(on_day(christmas));
+  Game& g = kit.game();
+  const int today = today_day(g), day = day_number(replayed);
+  for (int d = day - 1; d < today; ++d) record_daily_result(g, d, 3000 + d - day);
+  const int streak = daily_current_streak(g, today), longest = daily_longest_streak(g, today);
+  const int counted = counted_days(g);
+  ASSERT_EQ(streak, 4);
+
+  kit.step(2);
+  auto* button = kit.find<obj_button_daily_history>();
+  ASSERT_NE(button, nullptr);
+  kit.tap(button->x, button->y);
+  obj_daily_history_day* cell = nullptr;
+  for (auto* c : kit.rt().all<obj_daily_history_day>())
+    if (c->day == day) cell = c;
+  ASSERT_NE(cell, nullptr) << "the 22nd is offered";
+  kit.tap(cell->x, cell->y);
+  kit.step(2);
+  ASSERT_EQ(kit.rt().scene(), "room_level");
+  settle_board(kit);
+  EXPECT_EQ(g.daily_play_day, day);
+  EXPECT_EQ(g.daily_practice, 1);
+  std::vector<BoardLetter> now = board_now(kit);
+  ASSERT_EQ(now.size(), direct.size());
+  for (size_t i = 0; i < now.size(); ++i) {
+    EXPECT_EQ(now[i].letter, direct[i].letter) << i;
+    EXPECT_EQ(now[i].colour, direct[i].colour) << i;
+  }
+
+  obj_daily_end* end = play_eight_words(kit);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->counted, 0);
+  EXPECT_TRUE(end->result.practice);
+  EXPECT_EQ(end->result.day, day);
+  EXPECT_TRUE(end->line.starts_with("Glyphfall 2026-12-22 (practice)")) << end->line;
+  kit.step();
+  auto drawn = kit.canvas().texts();
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(),
+                      g.TXT_DAILY_LOWER + " (" + g.TXT_DAILY_PRACTICE_LOWER + ")"),
+            drawn.end())
+      << "the end panel's title says practice";
+  EXPECT_EQ(daily_current_streak(g, today), streak);
+  EXPECT_EQ(daily_longest_streak(g, today), longest);
+  EXPECT_EQ(counted_days(g), counted);
+  DailyDay kept = daily_day_result(g, day);
+  EXPECT_TRUE(kept.played);
+  EXPECT_EQ(kept.score, 3000);
+  EXPECT_TRUE(daily_counts(g, today)) << "today's board still counts";
 }
 
 // A year of days in each language: every board has a word of six letters or

@@ -338,6 +338,101 @@ TEST(HistoryPanel, OpensFromModeSelect) {
   EXPECT_NE(kit.find<obj_daily_history>(), nullptr);
 }
 
+std::vector<obj_daily_history_day*> day_cells(Kit& kit) {
+  std::vector<obj_daily_history_day*> out;
+  for (auto* c : kit.rt().all<obj_daily_history_day>()) out.push_back(c);
+  return out;
+}
+
+// The calendar's days take taps: the 30 days up to today, each at its cell;
+// a day that has fallen out of the 30, or lies ahead, starts nothing.
+TEST(HistoryPanel, OffersTheLastThirtyDaysAndNoOther) {
+  Kit kit(christmas_mode_select());
+  const int today = today_day(kit.game());
+  kit.step(2);
+  const HistoryShown& s = open_saved(kit);
+  std::vector<obj_daily_history_day*> cells = day_cells(kit);
+  ASSERT_EQ(cells.size(), size_t(history_calendar_days));
+  for (int k = 0; k < history_calendar_days; ++k) {
+    EXPECT_EQ(cells[k]->day, today - 29 + k);
+    EXPECT_EQ(date_of_day(cells[k]->day).day, s.calendar[k].day_of_month);
+  }
+
+  struct Case {
+    const char* what;
+    DateTime clock;
+    int tapped;  // of the 30 cells
+  };
+  const Case cases[] = {
+      {"the oldest, a day later", {2026, 12, 26, 12, 0, 0}, 0},
+      {"today, with the clock a day back", {2026, 12, 24, 12, 0, 0}, 29},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kit k(christmas_mode_select());
+    k.step(2);
+    open_saved(k);
+    k.clock().set_start(c.clock);
+    ASSERT_EQ(day_cells(k).size(), size_t(history_calendar_days));
+    obj_daily_history_day* cell = day_cells(k)[c.tapped];
+    k.tap(cell->x, cell->y);
+    k.step(3);
+    EXPECT_NE(k.find<obj_daily_history>(), nullptr) << "the panel stays";
+    EXPECT_EQ(k.find<obj_textbox>(), nullptr);
+    EXPECT_EQ(k.rt().scene(), "room_mode");
+  }
+  // A calendar ending tomorrow offers no cell for tomorrow.
+  Kit ahead(christmas_mode_select());
+  ahead.step(2);
+  open_daily_history(ahead.game(), blank_month({2026, 12, 26}));
+  ahead.step();
+  std::vector<obj_daily_history_day*> offered = day_cells(ahead);
+  ASSERT_EQ(offered.size(), size_t(history_calendar_days - 1));
+  EXPECT_EQ(offered.back()->day, today);
+}
+
+// Today's cell keeps today's rule: the counted start while the day is open,
+// the practice offer once played. A past day starts by Tab and Return too.
+TEST(HistoryPanel, TodaysCellKeepsTodaysRuleAndThePastIsReachedByKeys) {
+  for (bool played_today : {false, true}) {
+    SCOPED_TRACE(played_today ? "played today" : "open today");
+    Kit kit(christmas_mode_select());
+    Game& g = kit.game();
+    if (played_today) record_daily_result(g, today_day(g), 4000);
+    kit.step(2);
+    open_saved(kit);
+    ASSERT_FALSE(day_cells(kit).empty());
+    obj_daily_history_day* cell = day_cells(kit).back();
+    kit.tap(cell->x, cell->y);
+    kit.step();
+    EXPECT_EQ(kit.find<obj_daily_history>(), nullptr);
+    ASSERT_NE(kit.find<obj_textbox>(), nullptr) << "the start's dialog";
+    EXPECT_EQ(g.daily_play_day, today_day(g));
+    EXPECT_EQ(g.daily_practice, played_today ? 1 : 0);
+  }
+
+  Kit kit(christmas_mode_select());
+  Game& g = kit.game();
+  kit.step(2);
+  open_saved(kit);
+  auto* ring = kit.find<obj_focus_ring>();
+  ASSERT_NE(ring, nullptr);
+  const obj_daily_history_day* focused = nullptr;
+  for (int i = 0; i < 40 && !focused; ++i) {
+    kit.key(InputKey::tab);
+    kit.step();
+    for (auto* c : day_cells(kit))
+      if (ring->focused == c->id && c->day < today_day(g)) focused = c;
+  }
+  ASSERT_NE(focused, nullptr) << "the ring reaches a past day";
+  const int day = focused->day;
+  kit.key(InputKey::enter);
+  kit.step(3);
+  EXPECT_EQ(kit.rt().scene(), "room_level");
+  EXPECT_EQ(g.daily_play_day, day);
+  EXPECT_EQ(g.daily_practice, 1);
+}
+
 TEST(HistoryPanel, KeyboardReachesItsCloseAndEscapeGoesBack) {
   for (bool escape : {false, true}) {
     SCOPED_TRACE(escape ? "Escape" : "Tab and Return");
