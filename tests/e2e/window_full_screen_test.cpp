@@ -107,8 +107,9 @@ class XDisplay {
   }
   bool ok() const { return !name_.empty(); }
   const std::string& name() const { return name_; }
-  std::string x(const std::string& cmd) const {
-    return output_of("DISPLAY=" + name_ + " timeout 10 " + cmd + " 2>/dev/null");
+  std::string x(const std::string& cmd, int seconds = 10) const {
+    return output_of("DISPLAY=" + name_ + " timeout " + std::to_string(seconds) + " " + cmd +
+                     " 2>/dev/null");
   }
 
  private:
@@ -141,7 +142,8 @@ struct WindowedGame {
   WindowedGame(const XDisplay& d, const std::string& dir, const std::string& edition) {
     pid = spawn(d.name(), {GLYPHFALL_BINARY, "--frames", "100000", "--data-dir", dir + "/data",
                            "--dump-state", dir + "/state.json", "--edition", edition});
-    window = d.x("xdotool search --sync --name '^Glyphfall$'");
+    // A loaded machine or the sanitizer build can take a while to open it.
+    window = d.x("xdotool search --sync --name '^Glyphfall$'", 60);
     if (auto nl = window.find('\n'); nl != std::string::npos) window.resize(nl);
   }
   // SIGTERM is the window's quit: the game ends normally and writes its files.
