@@ -57,7 +57,7 @@ constexpr int max_daily_score = 8 * 14 * 200;
 constexpr int max_daily_streak = 36'525;
 
 constexpr bool is_playable_level(int level) {
-  return (level >= 1 && level <= max_levels) || (level >= junior_mode && level <= bonus_level);
+  return (level >= 1 && level <= max_levels) || (level >= daily_level && level <= bonus_level);
 }
 constexpr bool is_known_language(int language) { return language >= 0 && language < max_languages; }
 
