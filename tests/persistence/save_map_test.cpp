@@ -411,7 +411,8 @@ TEST(SaveMap, HostileValuesLoadAsValuesTheGameCouldHaveWritten) {
       {"RefreshWords", -1, 0},
       {"RefreshWords", 5, 1},
       {"CurrentLevel", 51, 1},
-      {"CurrentLevel", -4, 1},
+      {"CurrentLevel", -4, -4},  // the daily board
+      {"CurrentLevel", -5, 1},
       {"CurrentLevel", 0, 1},
       {"CurrentLevel", -3, -3},
       {"Language", 7, 0},
