@@ -5,9 +5,9 @@
 #include "economy/box_content.h"
 #include "economy/reward.h"
 #include "economy/rewards_screen.h"
-#include "menus/main_menu_buttons.h"
 #include "core/save_progress.h"
 #include "progress/achievement_toast.h"
+#include "ui/menu_icons.h"
 
 namespace {
 constexpr double centre_x = 540, centre_y = 960;

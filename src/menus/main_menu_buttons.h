@@ -6,6 +6,7 @@
 
 #include "core/tappable.h"
 #include "core/scene_names.h"
+#include "ui/menu_icons.h"
 
 class parent_button_main_menu : public parent_tappable {
   GF_KIND(parent_button_main_menu, parent_tappable)
@@ -28,10 +29,6 @@ class parent_button_main_menu : public parent_tappable {
   virtual const std::string* locked_text() const { return nullptr; }
 };
 
-// The rows' icons in spr_menu_icons, one image a row: whether sound is off
-// shows on the sound switch alone.
-constexpr int rewards_button_icon = 2;
-
 // The shared look of the 720 x 120 menu button: face, icon and caption.
 void draw_menu_button(Game& g, Canvas& canvas, double x, double y, const std::string& title,
                       const char* icon_sprite, int icon_image, double icon_dx, double alpha = 1);
@@ -49,13 +46,16 @@ double carousel_row_alpha(double y);
     const std::string* locked_text() const override { return Locked; }  \
   };
 
-GF_MENU_BUTTON(obj_button_play, 0, TXT_PLAY_UPPER, room::mode, nullptr)
-GF_MENU_BUTTON(obj_button_shop, 1, TXT_SHOP, room::shop, &game().TXT_SHOP_CLOSED_DESC)
-GF_MENU_BUTTON(obj_button_collection, 3, TXT_COLLECTION, room::collection,
+GF_MENU_BUTTON(obj_button_play, play_button_icon, TXT_PLAY_UPPER, room::mode, nullptr)
+GF_MENU_BUTTON(obj_button_shop, shop_button_icon, TXT_SHOP, room::shop,
+               &game().TXT_SHOP_CLOSED_DESC)
+GF_MENU_BUTTON(obj_button_collection, collection_button_icon, TXT_COLLECTION, room::collection,
                &game().TXT_BINGO_CLOSED_DESC)
-GF_MENU_BUTTON(obj_button_achievements, 4, TXT_ACHIEVEMENTS, room::achievements, nullptr)
-GF_MENU_BUTTON(obj_button_statistics, 5, TXT_STATISTICS, room::statistics, nullptr)
-GF_MENU_BUTTON(obj_button_settings, 6, TXT_SETTINGS, room::settings, nullptr)
+GF_MENU_BUTTON(obj_button_achievements, achievements_button_icon, TXT_ACHIEVEMENTS,
+               room::achievements, nullptr)
+GF_MENU_BUTTON(obj_button_statistics, statistics_button_icon, TXT_STATISTICS, room::statistics,
+               nullptr)
+GF_MENU_BUTTON(obj_button_settings, settings_button_icon, TXT_SETTINGS, room::settings, nullptr)
 #undef GF_MENU_BUTTON
 
 // The rewards row carries a badge with the number of unopened boxes, so a

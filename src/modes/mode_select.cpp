@@ -6,8 +6,8 @@
 #include "core/textbox.h"
 #include "levels/level_backdrop.h"
 #include "levels/level_table.h"
-#include "menus/main_menu_buttons.h"
 #include "ui/back_button.h"
+#include "ui/menu_icons.h"
 #include "modes/history_button.h"
 #include "modes/daily_day.h"
 #include "modes/daily_history.h"
@@ -101,7 +101,7 @@ void obj_button_mode_main_game::on_user_event(int event) {
 }
 
 void obj_button_mode_main_game::on_draw(Canvas& canvas) {
-  draw_entry(game(), canvas, x, y, button_title, "spr_menu_icons", 0);
+  draw_entry(game(), canvas, x, y, button_title, "spr_menu_icons", play_button_icon);
 }
 
 void obj_button_mode_main_game::describe(FieldSink& s) const { describe_entry(*this, s); }
