@@ -56,8 +56,11 @@ constexpr int max_daily_day = 2'932'896;
 constexpr int max_daily_score = 8 * 14 * 200;
 constexpr int max_daily_streak = 36'525;
 
+// A level of the numbered fifty, the ones with a best score, a medal and
+// moves kept per level.
+constexpr bool is_numbered_level(int level) { return level >= 1 && level <= max_levels; }
 constexpr bool is_playable_level(int level) {
-  return (level >= 1 && level <= max_levels) || (level >= daily_level && level <= bonus_level);
+  return is_numbered_level(level) || (level >= daily_level && level <= bonus_level);
 }
 constexpr bool is_known_language(int language) { return language >= 0 && language < max_languages; }
 

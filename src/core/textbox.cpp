@@ -80,7 +80,7 @@ void obj_textbox::on_create() {
     g.show_earned_cash = 0;
     show_cash = 1;
   }
-  if (g.level_select >= 1 && g.level_select <= 50)
+  if (is_numbered_level(g.level_select))
     current_highscore = g.level_highscore[g.level_select];
   else if (g.level_select == -2)
     current_highscore = g.highscore_freemode;
@@ -105,8 +105,8 @@ void obj_textbox::on_draw(Canvas& canvas) {
                          (dialog_panel_height + growth) / dialog_panel_height, 0, colors::white,
                          0.8);
   if (auto* picture = runtime().first<parent_dialog_picture>()) picture->draw_in_dialog(canvas);
-  if (runtime().scene() == room::select && g.level_check == 1 && g.level_select >= 1 &&
-      g.level_select <= 50 && g.level_no_power[g.level_select] == 1)
+  if (runtime().scene() == room::select && g.level_check == 1 &&
+      is_numbered_level(g.level_select) && g.level_no_power[g.level_select] == 1)
     canvas.draw_sprite("spr_no_power_60x60", 2, 780, 840);
   canvas.color = colors::white;
   canvas.alpha = 1;

@@ -49,7 +49,7 @@ bool all_missions_complete(Game& g, const ctrl_level& c) {
 
 void store_best(Game& g, const ctrl_level& c) {
   int level = g.current_level;
-  if (level < 1 || level > 50) return;
+  if (!is_numbered_level(level)) return;
   g.level_highscore[level] = g.score;
   g.level_moves[level] = c.moves_used;
   g.level_time[level] = c.time_used;
@@ -57,7 +57,8 @@ void store_best(Game& g, const ctrl_level& c) {
 
 // A passed numbered level with a score above its best: the best to store.
 bool new_best(Game& g, const ctrl_level* c) {
-  return c && medal_for(*c, g.score) > 0 && g.score > g.level_highscore[g.current_level];
+  return c && is_numbered_level(g.current_level) && medal_for(*c, g.score) > 0 &&
+         g.score > g.level_highscore[g.current_level];
 }
 
 const std::string& success_text(Game& g) {
@@ -257,7 +258,7 @@ void keep_level_result(Game& g) {
 void mark_level_without_powers(Game& g, int code) {
   ctrl_level* c = numbered_level(g);
   if (c && missions_complete_for(g, code) && c->game_over == 1 && c->power_used == 0 &&
-      g.current_level >= 1 && g.current_level <= 50) {
+      is_numbered_level(g.current_level)) {
     g.level_no_power[g.current_level] = 1;
     g.flow.events.announce(g, LevelPlayedWithoutPowers{g.current_level});
   }

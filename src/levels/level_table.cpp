@@ -363,7 +363,7 @@ constexpr int type_themes[LevelType::count] = {2, 3, 4, 2, 0, 1, 2, 0, 4, 3, 1};
 }  // namespace
 
 const LevelRow* level_row(int level) {
-  if (level < 1 || level > 50) return nullptr;
+  if (!is_numbered_level(level)) return nullptr;
   return &levels[level - 1];
 }
 

@@ -21,7 +21,7 @@ void obj_trophy::on_create() {
     if (g.score >= c->target_gold) award = 3;
   }
   if (award >= 1) alarm[1] = 1;
-  if (g.current_level >= 1 && g.current_level <= 50 && award > g.level_cleared[g.current_level])
+  if (is_numbered_level(g.current_level) && award > g.level_cleared[g.current_level])
     g.level_cleared[g.current_level] = award;
   save_progress(g);
   g.text_button = 0;

@@ -46,9 +46,7 @@ TEST(DictionaryBehindFrames, ALevelAskedForBeforeTheListIsInStartsOnceItIs) {
   tap_kind<obj_button_mode_main_game>(kit);
   ASSERT_EQ(kit.rt().scene(), "room_select");
   kit.step(2);
-  obj_button_level* one = nullptr;
-  for (auto* b : kit.all<obj_button_level>())
-    if (b->level == 1) one = b;
+  obj_button_level* one = level_button(kit, 1);
   ASSERT_NE(one, nullptr);
   kit.tap(one->x, one->y);
   tap_yes(kit);

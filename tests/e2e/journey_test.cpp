@@ -23,12 +23,6 @@ void tap_kind(Kit& kit) {
   kit.step();
 }
 
-obj_button_level* level_button(Kit& kit, int level) {
-  for (auto* b : kit.all<obj_button_level>())
-    if (b->level == level) return b;
-  return nullptr;
-}
-
 TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
   Kit kit(KitOptions{.seed = 20261223});
   kit.step();

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "core/language_code.h"
 #include "game/compose.h"
+#include "localisation/open_dictionary.h"
 #include "platform/files/default_dir.h"
 
 std::string Kit::assets_dir() { return GLYPHFALL_ASSETS_DIR; }
@@ -118,4 +120,14 @@ size_t count_of(const std::string& text, const std::string& part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
+}
+
+void Kit::open_language(int language) {
+  if (language == 1) {
+    const std::string archive = data_dir_ + "/words-no-NB.zip";
+    if (!std::filesystem::exists(archive))
+      std::filesystem::copy_file(assets_dir() + "/dict/words-no-NB.zip", archive);
+  }
+  game_->language = language;
+  open_dictionary(*game_, language_code(language));
 }

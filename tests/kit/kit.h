@@ -92,6 +92,11 @@ class Kit {
     return game_->rt.all<T>();
   }
   std::string dump() const { return game_->dump(); }
+  // The game set to `language` (0 English, 1 Norwegian) with its real word
+  // list open, the Norwegian archive held in the data folder as a player
+  // who downloaded it holds it. The game's language afterwards tells whether
+  // the list opened.
+  void open_language(int language);
   static std::string assets_dir();
   // The game's assets without dict/words-no-NB.zip: a folder of links made
   // once per test run.

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+obj_button_level* level_button(Kit& kit, int level) {
+  for (auto* b : kit.all<obj_button_level>())
+    if (b->level == level) return b;
+  return nullptr;
+}
+
 obj_textbox* open_dialog(Kit& kit) {
   auto boxes = kit.all<obj_textbox>();
   return boxes.empty() ? nullptr : boxes.back();

@@ -6,7 +6,10 @@
 #include "core/textbox.h"
 #include "kit/board_fixture.h"
 #include "levels/ctrl_level.h"
+#include "levels/level_select.h"
 
+// Level select's button of `level`, or nullptr.
+obj_button_level* level_button(Kit& kit, int level);
 // The top-most open dialog box, or nullptr.
 obj_textbox* open_dialog(Kit& kit);
 // Taps the dialog's OK, yes or no button (or a panel's close button).

@@ -17,12 +17,6 @@ KitOptions select_options() {
   return o;
 }
 
-obj_button_level* button(Kit& kit, int level) {
-  for (auto* b : kit.all<obj_button_level>())
-    if (b->level == level) return b;
-  return nullptr;
-}
-
 TEST(UnlockRules, PreviousLevelAndTrophyPoints) {
   Kit kit(KitOptions{.start = false});
   Game& g = kit.game();
@@ -66,7 +60,7 @@ TEST(LevelSelect, OpensAtTheLevelLastPlayed) {
     EXPECT_EQ(kit.game().target_scroll, c.scroll) << c.current_level;
     EXPECT_EQ(kit.game().current_scroll, c.scroll) << c.current_level;
     kit.step();
-    auto* top = button(kit, c.current_level < 1 ? 1 : c.current_level);
+    auto* top = level_button(kit, c.current_level < 1 ? 1 : c.current_level);
     EXPECT_EQ(top->y, 760) << "the level stands in the top row";
   }
 }
@@ -76,7 +70,7 @@ TEST(LevelSelect, TappingLevelsOpensTheirDialogOrTheirLock) {
   kit.step(2);
   Game& g = kit.game();
   EXPECT_EQ(kit.all<obj_button_level>().size(), 50u);
-  auto* one = button(kit, 1);
+  auto* one = level_button(kit, 1);
   kit.tap(one->x, one->y);
   ASSERT_NE(open_dialog(kit), nullptr);
   EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_LEVEL_LOWER + " 1");
@@ -85,7 +79,7 @@ TEST(LevelSelect, TappingLevelsOpensTheirDialogOrTheirLock) {
   EXPECT_EQ(kit.find<obj_button_answer_yes>()->button_title, g.TXT_PLAY_LOWER);
   tap_no(kit);
   EXPECT_EQ(open_dialog(kit), nullptr);
-  auto* two = button(kit, 2);
+  auto* two = level_button(kit, 2);
   kit.tap(two->x, two->y);
   EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_LOCKED);
   EXPECT_EQ(open_dialog(kit)->msg_text,
@@ -103,7 +97,7 @@ TEST(LevelSelect, OfflineAdEditionRefusesEveryLevel) {
   kit.step(2);
   kit.game().ads = "ads";
   kit.game().plat.device.online = false;
-  auto* one = button(kit, 1);
+  auto* one = level_button(kit, 1);
   kit.tap(one->x, one->y);
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_NO_INTERNET);
 }
@@ -164,7 +158,7 @@ TEST(LevelSelect, TheTargetsShowAsNumbersInTheDialogAndOnTheScoreBar) {
   };
   Kit kit(select_options());
   kit.step(2);
-  auto* one = button(kit, 1);
+  auto* one = level_button(kit, 1);
   kit.tap(one->x, one->y);
   kit.step();
   for (const char* target : {"3000", "4500", "6000"}) EXPECT_TRUE(shows(kit, target)) << target;

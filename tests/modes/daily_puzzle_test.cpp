@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/language_code.h"
 #include "kit/level_fixture.h"
 #include "kit/word_finder.h"
-#include "localisation/open_dictionary.h"
 #include "modes/daily_board.h"
 #include "modes/daily_day.h"
 #include "modes/daily_end.h"
@@ -250,12 +248,7 @@ TEST(DailyPuzzle, APastDayFromTheHistoryIsPlayedAgainAsPractice) {
 TEST(DailyPuzzle, EveryDayOfAYearHoldsALongWord) {
   for (int language : {0, 1}) {
     Kit kit(KitOptions{.start = false});
-    if (language == 1) {
-      std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/assets/dict/words-no-NB.zip",
-                                 kit.data_dir() + "/words-no-NB.zip");
-      kit.game().language = 1;
-    }
-    open_dictionary(kit.game(), language_code(language));
+    kit.open_language(language);
     ASSERT_EQ(kit.game().language, language);
     const int first = day_number(DateTime{2026, 12, 25});
     int redrawn = 0;

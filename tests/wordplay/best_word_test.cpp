@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "kit/kit.h"
 #include "kit/word_finder.h"
 #include "platform/gfx/utf8.h"
 #include "wordplay/letters.h"
-#include "core/language_code.h"
-#include "localisation/open_dictionary.h"
 
 namespace {
 Dictionary make(std::initializer_list<const char*> words) {
@@ -96,12 +92,7 @@ TEST(BestWord, HandMadeBoards) {
 TEST(BestWord, EqualsAPlainScanOnTheRealLists) {
   for (int language : {0, 1}) {
     Kit kit(KitOptions{.start = false});
-    if (language == 1) {
-      std::filesystem::copy_file(std::string(GLYPHFALL_SOURCE_DIR) + "/assets/dict/words-no-NB.zip",
-                                 kit.data_dir() + "/words-no-NB.zip");
-      kit.game().language = 1;
-    }
-    open_dictionary(kit.game(), language_code(language));
+    kit.open_language(language);
     ASSERT_EQ(kit.game().language, language);
     if (language == 1) {
       // The signatures fit in the memory goal: the list under 1.5 times its text.
