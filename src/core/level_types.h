@@ -38,3 +38,8 @@ constexpr int bonus_level = -1, free_mode = -2, junior_mode = -3, daily_level = 
 constexpr bool is_timed_type(int type) {
   return type == LevelType::timed || type == LevelType::hybrid_timed;
 }
+// Level types with missions: mission, glass, snake and the two hybrids.
+constexpr bool type_has_missions(int type) {
+  return type == LevelType::mission || type == LevelType::glass || type == LevelType::snake ||
+         type == LevelType::hybrid_moves || type == LevelType::hybrid_timed;
+}

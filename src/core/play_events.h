@@ -33,6 +33,14 @@ struct KeyUsed {
   int colour = -1;
 };
 
+// A pane of glass broken on the board (by a word, a booster or a power).
+struct GlassBroken {};
+
+// A snake found whole: its last segment hit.
+struct SnakeFound {
+  int length = 0;
+};
+
 // How a level ended, for those who count results.
 enum class LevelResult {
   medal,          // a numbered level won: its medal is kept (the trophy)
@@ -71,6 +79,7 @@ class PlayEvents {
  private:
   std::tuple<std::vector<Listener<WordAccepted>>, std::vector<Listener<MysteryBoxFound>>,
              std::vector<Listener<KeyUsed>>, std::vector<Listener<LevelEnded>>,
-             std::vector<Listener<LevelPlayedWithoutPowers>>>
+             std::vector<Listener<LevelPlayedWithoutPowers>>, std::vector<Listener<GlassBroken>>,
+             std::vector<Listener<SnakeFound>>>
       listeners_;
 };

@@ -59,6 +59,8 @@ void compose_game(Game& g) {
   events.listen<MysteryBoxFound>(add_mystery_box);
   events.listen<MysteryBoxFound>(explain_mystery_box);
   events.listen<KeyUsed>(check_key_achievements);
+  events.listen<GlassBroken>(count_glass_missions);
+  events.listen<SnakeFound>(count_snake_missions);
   // A level's end (and a level kept as played without powers) is counted
   // in the statistics first, then the achievements read them.
   events.listen<LevelEnded>(count_level_statistics);

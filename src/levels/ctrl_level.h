@@ -2,55 +2,14 @@
 // The controller of one play of a level: set-up, clock, end rules and the
 // result dialog.
 
-#include <array>
 #include <string>
-#include <vector>
 
-#include "core/game_object.h"
 #include "modes/bonus_end.h"
+#include "wordplay/level_play.h"
 
-// A word confirmed in a level, with the points it scored.
-struct PlayedWord {
-  std::string word;
-  int64_t points = 0;
-  int colour = -1;  // the colour all its tiles shared, or -1
-};
-
-class parent_controller : public GameObject {
-  GF_KIND(parent_controller, GameObject)
-};
-
-class ctrl_level : public parent_controller {
-  GF_KIND(ctrl_level, parent_controller)
-  // Set-up of the level.
-  int target_bronze = 0, target_silver = 0, target_gold = 0;
-  int use_moves = 0;
-  int moves = 0;
-  int use_playtime = 0;
-  int playtime = 0;
-  int booster_chance = 10;
-  int skulls = 0;
-  std::vector<InstanceId> mission;
-  std::array<int, 5> keys{};
-  std::vector<InstanceId> snake_list;
-  // Counters of this play.
-  int moves_used = 0;
-  int time_used = 0;
-  int power_used = 0;
-  int64_t earned = 0;
-  int letters_created = 0;
-  std::vector<PlayedWord> words_played;  // in the order confirmed
-  int game_over = 0;
-  int sound_counter = 0;
-  int sync_animation = 0;
-  int old_alarm = 0;
+class ctrl_level : public parent_level_play {
+  GF_KIND(ctrl_level, parent_level_play)
   BonusEnd bonus_end;
-  // A board drawn from a seed (the daily puzzle): its seed, the refills each
-  // column has made, and the best word of its first fill.
-  int seeded_board = 0;
-  uint64_t board_seed = 0;
-  std::array<int, 7> column_refills{};
-  std::string best_word;
 
   void on_create() override;
   void on_scene_start() override;

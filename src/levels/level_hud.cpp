@@ -4,7 +4,7 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "levels/level_review.h"
-#include "levels/mission_panel.h"
+#include "ui/theme_button.h"
 #include "core/tutorial_requests.h"
 
 namespace {

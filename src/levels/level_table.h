@@ -33,8 +33,3 @@ int get_level_type(int level);
 int get_level_theme(int level);
 // The theme of a level type.
 int theme_of_type(int type);
-// Level types with missions: mission, glass, snake and the two hybrids.
-constexpr bool type_has_missions(int type) {
-  return type == LevelType::mission || type == LevelType::glass || type == LevelType::snake ||
-         type == LevelType::hybrid_moves || type == LevelType::hybrid_timed;
-}

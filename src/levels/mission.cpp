@@ -4,13 +4,6 @@
 #include "levels/mission_panel.h"
 #include "platform/gfx/utf8.h"
 
-std::vector<obj_mission*> missions_of(Game& g, const ctrl_level& ctrl) {
-  std::vector<obj_mission*> out;
-  for (InstanceId id : ctrl.mission)
-    if (auto* m = g.rt.find_as<obj_mission>(id)) out.push_back(m);
-  return out;
-}
-
 void count_mission_step(Game& g, obj_mission& m) {
   ++m.current_number;
   shake_mission_button(g);
@@ -37,11 +30,15 @@ void count_word_missions(Game& g, const WordAccepted& word) {
   }
 }
 
-void obj_mission::describe(FieldSink& s) const {
-  s.field("mission_type", mission_type);
-  s.field("target_length", target_length);
-  s.field("target_letter", target_letter);
-  s.field("target_number", target_number);
-  s.field("current_number", current_number);
-  s.field("complete", complete);
+void count_glass_missions(Game& g, const GlassBroken&) {
+  if (auto* play = g.rt.first<parent_level_play>())
+    for (obj_mission* m : missions_of(g, *play))
+      if (m->mission_type == mission_glass) count_mission_step(g, *m);
+}
+
+void count_snake_missions(Game& g, const SnakeFound& found) {
+  if (auto* play = g.rt.first<parent_level_play>())
+    for (obj_mission* m : missions_of(g, *play))
+      if (m->mission_type == mission_snake && m->target_length == found.length)
+        count_mission_step(g, *m);
 }

@@ -6,6 +6,7 @@
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "levels/level_table.h"
+#include "ui/theme_button.h"
 
 namespace {
 constexpr Color mid_grey{128, 128, 128};
@@ -79,12 +80,6 @@ void obj_button_mission::on_tap(double, double) {
   play_sound(g, "sound_button_menu");
   if (g.level_type == LevelType::bonus) return;
   if (auto* c = runtime().first<ctrl_level>()) mission_status_open(g, c->mission);
-}
-
-void draw_theme_button(Game& g, Canvas& canvas, double x, double y, const char* icon_sprite,
-                       int icon, Color tint, double alpha) {
-  canvas.draw_sprite_ext("spr_button_120x120", g.theme, x, y, 1, 1, 0, tint, alpha);
-  canvas.draw_sprite_ext(icon_sprite, icon, x, y, 1, 1, 0, tint, alpha);
 }
 
 bool obj_button_mission::focusable() const {

@@ -36,6 +36,3 @@ void mission_status_open(Game& g, const std::vector<InstanceId>& missions);
 std::string mission_objective_text(Game& g, const obj_mission& m);
 // Makes the mission button shake, as a counted mission does.
 void shake_mission_button(Game& g);
-// The theme's 120-px button face with an icon over it.
-void draw_theme_button(Game& g, Canvas& canvas, double x, double y, const char* icon_sprite,
-                       int icon, Color tint, double alpha);

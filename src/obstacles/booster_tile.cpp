@@ -7,7 +7,7 @@
 
 #include "core/game.h"
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
+#include "wordplay/level_play.h"
 #include "obstacles/boosters.h"
 #include "obstacles/glass.h"
 #include "powers/powers.h"
@@ -28,7 +28,7 @@ void obj_booster::on_step() {
 
 void obj_booster::on_destroy() {
   if (booster != booster_key || used != 0) return;
-  if (auto* ctrl = runtime().first<ctrl_level>();
+  if (auto* ctrl = runtime().first<parent_level_play>();
       ctrl && letter_color >= 0 && letter_color < static_cast<int>(ctrl->keys.size()))
     ctrl->keys[letter_color] = 1;
 }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "levels/ctrl_level.h"
-#include "levels/mission.h"
+#include "wordplay/level_play.h"
 #include "obstacles/glass.h"
 #include "obstacles/snakes.h"
 #include "wordplay/tile.h"
@@ -14,7 +13,7 @@
 namespace {
 
 // The target letters of the letter missions still open.
-std::vector<std::string> missing_letters(Game& g, const ctrl_level& ctrl) {
+std::vector<std::string> missing_letters(Game& g, const parent_level_play& ctrl) {
   std::vector<std::string> letters;
   for (obj_mission* m : missions_of(g, ctrl))
     if (m->mission_type == mission_letter && m->complete == 0 && !m->target_letter.empty())
@@ -31,7 +30,7 @@ void use_key(Game& g, obj_booster& key) {
 
 // The tile becomes a letter in place; it loses its selection with the other
 // boosters of the word, so the new letter waits on the board for the next one.
-void become_letter(Game& g, obj_booster& booster, const ctrl_level& ctrl) {
+void become_letter(Game& g, obj_booster& booster, const parent_level_play& ctrl) {
   std::vector<std::string> letters = missing_letters(g, ctrl);
   auto* tile = g.rt.change_kind<obj_letter>(&booster);
   if (!tile) return;
@@ -48,7 +47,7 @@ void become_letter(Game& g, obj_booster& booster, const ctrl_level& ctrl) {
 
 }  // namespace
 
-int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl) {
+int activate_booster(Game& g, obj_booster& booster, parent_level_play& ctrl) {
   trace_call(g, "activate_booster");
   // The position outlives the tile, which may leave the board below.
   double x = booster.x, y = booster.y;

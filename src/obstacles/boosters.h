@@ -1,7 +1,7 @@
 #pragma once
 class Game;
 class obj_booster;
-class ctrl_level;
+class parent_level_play;
 
 // Booster types, as stored in a booster tile's `booster` field.
 constexpr int booster_time = 0;
@@ -14,4 +14,4 @@ constexpr int booster_skull = 6;
 
 // Makes a selected booster take effect and leave the board (a letter booster
 // becomes a letter tile instead); returns its booster type.
-int activate_booster(Game& g, obj_booster& booster, ctrl_level& ctrl);
+int activate_booster(Game& g, obj_booster& booster, parent_level_play& ctrl);

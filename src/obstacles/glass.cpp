@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
+#include "wordplay/level_play.h"
 #include "obstacles/glass_lock.h"
 #include "obstacles/glass_pane.h"
 #include "obstacles/glass_patterns.h"
@@ -28,7 +28,7 @@ void create_glass(Game& g, int pattern) {
   if (locks.empty()) return;
   // The colours run round from a random start, so neighbouring locks differ.
   int colour = static_cast<int>(g.plat.random.irandom_range(0, 4));
-  auto* ctrl = g.rt.first<ctrl_level>();
+  auto* ctrl = g.rt.first<parent_level_play>();
   for (obj_lock* lock : locks) {
     lock->letter_color = colour;
     if (ctrl) ctrl->keys[colour] = 1;

@@ -1,10 +1,9 @@
 #include "obstacles/glass_pane.h"
 
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
-#include "levels/mission.h"
 #include "platform/gfx/canvas.h"
 #include "wordplay/board.h"
+#include "wordplay/level_play.h"
 #include "wordplay/tile.h"
 
 namespace {
@@ -32,9 +31,7 @@ void obj_glass::on_create() {
 
 void obj_glass::on_destroy() {
   Game& g = game();
-  if (auto* ctrl = g.rt.first<ctrl_level>())
-    for (obj_mission* m : missions_of(g, *ctrl))
-      if (m->mission_type == mission_glass) count_mission_step(g, *m);
+  g.flow.events.announce(g, GlassBroken{});
   // A word that breaks several panes at once rings out once.
   play_board_sound(g, "sound_glass_break");
   g.rt.create<obj_glass_animated>(x, y);
@@ -44,8 +41,8 @@ void obj_glass::on_draw(Canvas& canvas) {
   Game& g = game();
   if (board_hidden(g)) return;
   if (g.textbox == 0 && g.power_menu == 0) {
-    auto* ctrl = g.rt.first<ctrl_level>();
-    int sync = ctrl ? ctrl->sync_animation : 0;
+    auto* play = g.rt.first<parent_level_play>();
+    int sync = play ? play->sync_animation : 0;
     if (sync == glint_first)
       runtime().effects().spawn(EffectKind::spark, x - 30, y - 20, EffectSize::small,
                                 colors::white);

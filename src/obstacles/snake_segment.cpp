@@ -1,16 +1,15 @@
 #include "obstacles/snake_segment.h"
 
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
-#include "levels/mission.h"
 #include "platform/gfx/canvas.h"
 #include "wordplay/board.h"
+#include "wordplay/level_play.h"
 #include "wordplay/tile.h"
 
 namespace {
 
 int sync_of(Game& g) {
-  auto* c = g.rt.first<ctrl_level>();
+  auto* c = g.rt.first<parent_level_play>();
   return c ? c->sync_animation : 0;
 }
 
@@ -39,7 +38,7 @@ void obj_snake::on_create() {
 }
 
 obj_snake_record* obj_snake::snake() const {
-  auto* c = runtime().first<ctrl_level>();
+  auto* c = runtime().first<parent_level_play>();
   if (!c || list_index < 0 || list_index >= static_cast<int>(c->snake_list.size())) return nullptr;
   return runtime().find_as<obj_snake_record>(c->snake_list[list_index]);
 }
@@ -56,10 +55,7 @@ void obj_snake::on_hit() {
     --r->record.segments_left;
     if (r->record.segments_left == 0) {
       play_board_sound(g, "sound_snake_complete");
-      if (auto* c = g.rt.first<ctrl_level>())
-        for (obj_mission* m : missions_of(g, *c))
-          if (m->mission_type == mission_snake && m->target_length == r->record.length)
-            count_mission_step(g, *m);
+      g.flow.events.announce(g, SnakeFound{r->record.length});
     }
   }
   if (g.sound == 1 && !g.plat.audio->is_playing("sound_snake_complete"))

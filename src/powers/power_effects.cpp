@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "levels/ctrl_level.h"
 #include "obstacles/boosters.h"
 #include "platform/gfx/canvas.h"
 #include "wordplay/board.h"

@@ -1,9 +1,8 @@
 #include "powers/power_menu.h"
 
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
-#include "levels/mission.h"
-#include "levels/mission_panel.h"
+#include "wordplay/level_play.h"
+#include "ui/theme_button.h"
 #include "platform/gfx/canvas.h"
 #include "powers/powers.h"
 #include "powers/use_power.h"
@@ -23,7 +22,7 @@ constexpr double close_y = 960 + 190 + 75;
 constexpr double panel_height = 380, panel_growth = 160;
 
 bool has_snake_mission(Game& g) {
-  auto* ctrl = g.rt.first<ctrl_level>();
+  auto* ctrl = g.rt.first<parent_level_play>();
   if (!ctrl) return false;
   for (obj_mission* m : missions_of(g, *ctrl))
     if (m->mission_type == mission_snake) return true;
@@ -186,7 +185,7 @@ void obj_button_power::on_tap(double, double) {
   Game& g = game();
   if (g.textbox != 0 || g.power_menu != 1) return;
   if (g.power_count[type] <= 0 || (type == power_timestop && g.time_stop > 0)) return;
-  if (auto* c = g.rt.first<ctrl_level>(); c && c->power_used >= g.max_used_powers) return;
+  if (auto* c = g.rt.first<parent_level_play>(); c && c->power_used >= g.max_used_powers) return;
   g.power_select = type;
   switch (type) {
     case power_bomb:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "levels/ctrl_level.h"
+#include "wordplay/level_play.h"
 #include "powers/use_power.h"
 
 const char* power_icon(int power) {
@@ -24,7 +24,7 @@ void add_power(Game& g, int power, int amount) {
 bool power_usable(Game& g, int power) {
   if (power < 0 || power >= g.number_of_powers || g.power_count[power] <= 0) return false;
   if (power == power_timestop && g.time_stop > 0) return false;
-  auto* ctrl = g.rt.first<ctrl_level>();
+  auto* ctrl = g.rt.first<parent_level_play>();
   if (ctrl && ctrl->power_used >= g.max_used_powers) return false;
   if (power == power_radar && !can_use_radar(g)) return false;
   if (power == power_apple && !can_use_apple(g)) return false;

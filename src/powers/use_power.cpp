@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
+#include "wordplay/level_play.h"
 #include "obstacles/boosters.h"
 #include "obstacles/snake_segment.h"
 #include "powers/power_effects.h"
@@ -82,12 +82,12 @@ void explosion(Game& g) {
   g.rt.create<obj_tornado_manager>(0, 0);
 }
 
-void timestop(Game& g, ctrl_level* ctrl) {
+void timestop(Game& g, parent_level_play* ctrl) {
   g.time_stop = 3;
   if (ctrl) ctrl->old_alarm = ctrl->alarm[1];
 }
 
-void restore(Game& g, ctrl_level* ctrl) {
+void restore(Game& g, parent_level_play* ctrl) {
   if (!ctrl) return;
   ctrl->playtime = static_cast<int>(g.start_time);
   ctrl->alarm[1] = 30;
@@ -114,7 +114,7 @@ void use_power(Game& g, parent_letter& target, int power) { use_power(g, &target
 void use_power(Game& g, parent_letter* target, int power) {
   trace_call(g, "use_power");
   if (power < 0 || power >= g.number_of_powers) return;
-  auto* ctrl = g.rt.first<ctrl_level>();
+  auto* ctrl = g.rt.first<parent_level_play>();
   if (const char* sound = power_sound(power)) play_sound(g, sound);
   switch (power) {
     case power_bomb:

@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "levels/ctrl_level.h"
-#include "levels/mission_panel.h"
+#include "ui/theme_button.h"
 #include "obstacles/boosters.h"
 #include "obstacles/glass_pane.h"
 #include "powers/powers.h"

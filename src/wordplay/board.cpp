@@ -4,12 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "levels/ctrl_level.h"
-#include "levels/mission.h"
+#include "core/level_types.h"
+#include "wordplay/level_play.h"
 #include "wordplay/letters.h"
 #include "wordplay/seeded_supply.h"
 #include "wordplay/tile.h"
-#include "levels/level_table.h"
 
 namespace {
 constexpr Color strong_shade[5] = {
@@ -25,11 +24,11 @@ constexpr Color colour_blind_light_shade[5] = {
 
 // The level's booster chance, and the creator's count of tiles made.
 int booster_chance_of(Game& g) {
-  auto* c = g.rt.first<ctrl_level>();
+  auto* c = g.rt.first<parent_level_play>();
   return c ? c->booster_chance : 0;
 }
 void count_created(Game& g) {
-  if (auto* c = g.rt.first<ctrl_level>()) ++c->letters_created;
+  if (auto* c = g.rt.first<parent_level_play>()) ++c->letters_created;
 }
 }  // namespace
 
@@ -50,7 +49,7 @@ void cr_letter_new::on_create() {
 void cr_letter_new::on_step() {
   Game& g = game();
   if (runtime().collides(*this, 0, 0, parent_letter::kind_info)) return;
-  auto* c = runtime().first<ctrl_level>();
+  auto* c = runtime().first<parent_level_play>();
   if (g.level_type == LevelType::bonus && c && c->letters_created >= 100) return;
   get_tile(g, x, y, booster_chance_of(g), 1);
   count_created(g);
@@ -69,7 +68,7 @@ void create_board(Runtime& rt) {
 namespace {
 // The next tile of a seeded board's column: the first fill counted from the
 // bottom up, then the refills in the order they fall.
-void get_seeded_tile(Game& g, ctrl_level& ctrl, double x, double y, int is_new) {
+void get_seeded_tile(Game& g, parent_level_play& ctrl, double x, double y, int is_new) {
   int column =
       std::clamp(static_cast<int>(std::lround((x - cell_x(0)) / cell_size)), 0, board_columns - 1);
   int row =
@@ -84,7 +83,7 @@ void get_seeded_tile(Game& g, ctrl_level& ctrl, double x, double y, int is_new) 
 
 void get_tile(Game& g, double x, double y, int booster_chance, int is_new) {
   Random& rnd = g.plat.random;
-  auto* ctrl = g.rt.first<ctrl_level>();
+  auto* ctrl = g.rt.first<parent_level_play>();
   if (ctrl && ctrl->seeded_board == 1) {
     get_seeded_tile(g, *ctrl, x, y, is_new);
     return;

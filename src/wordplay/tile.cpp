@@ -4,7 +4,7 @@
 
 #include "core/sound.h"
 #include "core/textbox.h"
-#include "levels/ctrl_level.h"
+#include "wordplay/level_play.h"
 #include "obstacles/glass.h"
 #include "obstacles/snakes.h"
 #include "powers/powers.h"
@@ -236,6 +236,6 @@ void obj_booster::describe(FieldSink& s) const {
 }
 
 bool board_hidden(Game& g) {
-  auto* c = g.rt.first<ctrl_level>();
+  auto* c = g.rt.first<parent_level_play>();
   return message_in_level(g) == 1 && c && c->game_over == 0;
 }

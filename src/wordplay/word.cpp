@@ -5,7 +5,7 @@
 #include "core/answers.h"
 #include "core/game.h"
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
+#include "wordplay/level_play.h"
 #include "obstacles/boosters.h"
 #include "platform/gfx/utf8.h"
 #include "wordplay/tile.h"
@@ -54,7 +54,7 @@ void clear_word(Game& g) {
 
 namespace {
 
-void accept_word(Game& g, ctrl_level& ctrl, int length) {
+void accept_word(Game& g, parent_level_play& ctrl, int length) {
   ++g.words_created;
   ++ctrl.moves_used;
   play_sound(g, "sound_confirmation_positive");
@@ -123,7 +123,7 @@ void accept_word(Game& g, ctrl_level& ctrl, int length) {
 }  // namespace
 
 void confirm_word(Game& g) {
-  auto* ctrl = g.rt.first<ctrl_level>();
+  auto* ctrl = g.rt.first<parent_level_play>();
   if (!ctrl) return;
   int length = static_cast<int>(word_length(g.word));
   if (search_strings_binary(g.dictionary, g.word) == 1) {
