@@ -1,9 +1,8 @@
 #include "platform/gfx/sdl_canvas.h"
 
+#include "platform/gfx/png_write.h"
+
 #include <SDL_image.h>
-#if GLYPHFALL_LIBPNG
-#include <png.h>
-#endif
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -14,50 +13,11 @@
 #include <numbers>
 
 namespace {
-#if GLYPHFALL_LIBPNG
-// Writes an ARGB8888 surface as an RGBA PNG, losslessly. The fastest
-// deflate level and one fixed filter: a screenshot is written once and read
-// by people and tests, so time matters more than the last few bytes.
-bool write_png(SDL_Surface* surface, const std::string& path, std::string* why) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    *why = std::strerror(errno);
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png && info;
-  if (ok && setjmp(png_jmpbuf(png)) != 0) {
-    ok = false;
-  } else if (ok) {
-    png_init_io(png, file);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w),
-                 static_cast<png_uint_32>(surface->h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    // ARGB8888 lies in memory as B, G, R, A.
-    png_set_bgr(png);
-    for (int y = 0; y < surface->h; ++y)
-      png_write_row(png, static_cast<png_const_bytep>(surface->pixels) + y * surface->pitch);
-    png_write_end(png, nullptr);
-  }
-  if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) {
-    *why = "the PNG could not be written";
-    std::remove(path.c_str());
-  }
-  return ok;
+// An ARGB8888 surface lies in memory as B, G, R, A.
+bool write_surface_png(SDL_Surface* surface, const std::string& path, std::string* why) {
+  return write_png(path, static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+                   surface->pitch, PixelBytes::bgra, why);
 }
-#else
-bool write_png(SDL_Surface* surface, const std::string& path, std::string* why) {
-  if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
-  *why = IMG_GetError();
-  return false;
-}
-#endif
 
 // Enough for every text of a busy screen, few enough to bound texture memory.
 constexpr size_t text_cache_limit = 256;
@@ -411,6 +371,6 @@ bool SdlCanvas::save_png(const std::string& path, std::string* error) {
   if (!surface_) return fail("only an offscreen canvas can be saved");
   SDL_RenderFlush(renderer_);
   std::string why;
-  if (!write_png(surface_, path, &why)) return fail("cannot write " + path + ": " + why);
+  if (!write_surface_png(surface_, path, &why)) return fail("cannot write " + path + ": " + why);
   return true;
 }
