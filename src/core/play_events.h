@@ -27,6 +27,13 @@ struct MysteryBoxFound {
   int level = 0;
 };
 
+// A reward box earned in play (the bonus level's prize boxes), to be kept
+// with the rewards.
+struct RewardEarned {
+  int type = 0;  // a reward_type_ of core/reward_types.h
+  int tier = 0;  // its colour or tier 0-4; 0 where the type has none
+};
+
 // A key booster used: the locks of its colour opened (counted in
 // locks_unlocked).
 struct KeyUsed {
@@ -80,6 +87,6 @@ class PlayEvents {
   std::tuple<std::vector<Listener<WordAccepted>>, std::vector<Listener<MysteryBoxFound>>,
              std::vector<Listener<KeyUsed>>, std::vector<Listener<LevelEnded>>,
              std::vector<Listener<LevelPlayedWithoutPowers>>, std::vector<Listener<GlassBroken>>,
-             std::vector<Listener<SnakeFound>>>
+             std::vector<Listener<SnakeFound>>, std::vector<Listener<RewardEarned>>>
       listeners_;
 };

@@ -79,6 +79,10 @@ void add_mystery_box(Game& game, const MysteryBoxFound&) {
   add_reward(game, reward_type_mystery_box, 0);
 }
 
+void keep_earned_reward(Game& game, const RewardEarned& earned) {
+  add_reward(game, earned.type, earned.tier);
+}
+
 void update_rewards_list(Game& game) {
   trace_call(game, "update_rewards_list");
   for (size_t i = 0; i < game.rewards_list.size(); ++i)

@@ -1,12 +1,9 @@
 #pragma once
 #include "core/play_events.h"
+#include "core/reward_types.h"
 
 class Game;
 
-constexpr int reward_type_prize_box = 0;
-constexpr int reward_type_mystery_box = 1;
-constexpr int reward_type_daily_bonus = 2;
-constexpr int reward_type_bingo_box = 3;
 // Unopened boxes a player can hold: years of daily bonuses and big purchases
 // fit, while every record costs time in every frame. The shop sells no box
 // beyond it, and a save never loads more.
@@ -17,6 +14,8 @@ constexpr int max_rewards = 1000;
 void add_reward(Game& game, int type, int tier);
 // A mystery box found in play, as a listener: added (and saved) as a reward.
 void add_mystery_box(Game& game, const MysteryBoxFound& found);
+// A box earned in play, as a listener: added (and saved) as a reward.
+void keep_earned_reward(Game& game, const RewardEarned& earned);
 // The same for `count` records at once, with one save for all of them; boxes
 // beyond max_rewards are not added.
 void add_rewards(Game& game, int type, int tier, int count);

@@ -61,6 +61,7 @@ void compose_game(Game& g) {
   events.listen<KeyUsed>(check_key_achievements);
   events.listen<GlassBroken>(count_glass_missions);
   events.listen<SnakeFound>(count_snake_missions);
+  events.listen<RewardEarned>(keep_earned_reward);
   // A level's end (and a level kept as played without powers) is counted
   // in the statistics first, then the achievements read them.
   events.listen<LevelEnded>(count_level_statistics);

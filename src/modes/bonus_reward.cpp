@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/scene_names.h"
-#include "economy/rewards.h"
+#include "core/game.h"
+#include "core/reward_types.h"
 #include "levels/score_bar.h"
 
 void obj_all_or_nothing_reward::on_create() {
@@ -12,7 +13,7 @@ void obj_all_or_nothing_reward::on_create() {
   Game& g = game();
   if (g.score == 10000) {
     for (int colour = 0; colour < 5; ++colour) {
-      add_reward(g, reward_type_prize_box, colour);
+      g.flow.events.announce(g, RewardEarned{reward_type_prize_box, colour});
       ++prizes[colour];
     }
     randomprizes = 9;
@@ -25,7 +26,7 @@ void obj_all_or_nothing_reward::on_create() {
     int colour = bar && bar->prize[i] >= 0 ? bar->prize[i]
                                            : static_cast<int>(g.plat.random.irandom_range(0, 4));
     if (bar) bar->prize[i] = colour;
-    add_reward(g, reward_type_prize_box, colour);
+    g.flow.events.announce(g, RewardEarned{reward_type_prize_box, colour});
     ++prizes[colour];
   }
   differentprizes =
