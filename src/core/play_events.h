@@ -34,6 +34,14 @@ struct RewardEarned {
   int tier = 0;  // its colour or tier 0-4; 0 where the type has none
 };
 
+// Goods bought in the shop, their cash already taken: they join the powers'
+// stock or the rewards, and then one save keeps them with the cash.
+struct PurchaseMade {
+  int article = 0;  // a power number, or shop_mystery_box / shop_bingo_box
+  int count = 0;
+  int64_t paid = 0;  // the cash they cost together
+};
+
 // A key booster used: the locks of its colour opened (counted in
 // locks_unlocked).
 struct KeyUsed {
@@ -87,6 +95,7 @@ class PlayEvents {
   std::tuple<std::vector<Listener<WordAccepted>>, std::vector<Listener<MysteryBoxFound>>,
              std::vector<Listener<KeyUsed>>, std::vector<Listener<LevelEnded>>,
              std::vector<Listener<LevelPlayedWithoutPowers>>, std::vector<Listener<GlassBroken>>,
-             std::vector<Listener<SnakeFound>>, std::vector<Listener<RewardEarned>>>
+             std::vector<Listener<SnakeFound>>, std::vector<Listener<RewardEarned>>,
+             std::vector<Listener<PurchaseMade>>>
       listeners_;
 };

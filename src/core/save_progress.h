@@ -8,6 +8,13 @@ class Game;
 // Saves now, or when the outermost open batch ends.
 void save_progress(Game& game);
 
+// As a play event's last listener: one save keeps what the listeners before
+// it changed.
+template <class Event>
+void save_after(Game& game, const Event&) {
+  save_progress(game);
+}
+
 // Holds the game's saves while it lives: a change made of steps that each
 // save (a new day's date, streak and bonus box) reaches the disk as one save
 // when the outermost batch ends, so a kill never keeps half of it.

@@ -5,6 +5,7 @@
 #include "economy/box_content.h"
 #include "economy/reward.h"
 #include "economy/rewards_screen.h"
+#include "economy/shop.h"
 #include "core/save_progress.h"
 #include "progress/achievement_toast.h"
 #include "ui/menu_icons.h"
@@ -13,6 +14,22 @@ namespace {
 constexpr double centre_x = 540, centre_y = 960;
 
 int roll(Game& g, int n) { return static_cast<int>(g.plat.random.irandom(n)); }
+
+// New records at the end of rewards_list, never beyond max_rewards.
+void keep_rewards(Game& g, int type, int tier, int count) {
+  for (int i = 0; i < count && g.rewards_list.size() < max_rewards; ++i) {
+    auto* r = g.rt.create<obj_reward>(0, -500);
+    r->type = type;
+    r->tier = tier;
+    g.rewards_list.push_back(r->id);
+  }
+}
+
+// Each record's pos is its place in rewards_list.
+void number_rewards(Game& g) {
+  for (size_t i = 0; i < g.rewards_list.size(); ++i)
+    if (auto* r = g.rt.find_as<obj_reward>(g.rewards_list[i])) r->pos = static_cast<int>(i);
+}
 
 void open_prize_box(Game& g, int tier) {
   int r = roll(g, 9);
@@ -66,13 +83,16 @@ void open_bingo_box(Game& g) {
 void add_reward(Game& game, int type, int tier) { add_rewards(game, type, tier, 1); }
 
 void add_rewards(Game& game, int type, int tier, int count) {
-  for (int i = 0; i < count && game.rewards_list.size() < max_rewards; ++i) {
-    auto* r = game.rt.create<obj_reward>(0, -500);
-    r->type = type;
-    r->tier = tier;
-    game.rewards_list.push_back(r->id);
-  }
+  keep_rewards(game, type, tier, count);
   update_rewards_list(game);
+}
+
+void keep_bought_boxes(Game& game, const PurchaseMade& bought) {
+  if (bought.article != shop_mystery_box && bought.article != shop_bingo_box) return;
+  keep_rewards(game,
+               bought.article == shop_bingo_box ? reward_type_bingo_box : reward_type_mystery_box,
+               0, bought.count);
+  number_rewards(game);
 }
 
 void add_mystery_box(Game& game, const MysteryBoxFound&) {
@@ -85,8 +105,7 @@ void keep_earned_reward(Game& game, const RewardEarned& earned) {
 
 void update_rewards_list(Game& game) {
   trace_call(game, "update_rewards_list");
-  for (size_t i = 0; i < game.rewards_list.size(); ++i)
-    if (auto* r = game.rt.find_as<obj_reward>(game.rewards_list[i])) r->pos = static_cast<int>(i);
+  number_rewards(game);
   save_progress(game);
 }
 

@@ -19,6 +19,9 @@ void keep_earned_reward(Game& game, const RewardEarned& earned);
 // The same for `count` records at once, with one save for all of them; boxes
 // beyond max_rewards are not added.
 void add_rewards(Game& game, int type, int tier, int count);
+// Boxes bought in the shop, as a listener: they join the rewards (the save
+// comes after).
+void keep_bought_boxes(Game& game, const PurchaseMade& bought);
 // Numbers the reward records by their place in the list, then saves.
 void update_rewards_list(Game& game);
 // Takes the reward at that place out of the list, shows its dialog, rolls its

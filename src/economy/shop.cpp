@@ -9,7 +9,6 @@
 #include "core/sound.h"
 #include "economy/rewards.h"
 #include "ui/back_button.h"
-#include "core/save_progress.h"
 #include "powers/powers.h"
 #include "tutorials/tutorial_schedule.h"
 #include "ui/scroll.h"
@@ -44,8 +43,6 @@ constexpr double splash_x = 540, splash_y = 960;
 // with its price, and the buttons, which keep inside the panel's lower edge.
 constexpr double article_dy = -115, count_dy = -15, buttons_dy = 115;
 const Color dark_text{64, 64, 64};
-
-bool is_power(const Game& g, int type) { return type >= 0 && type < g.number_of_powers; }
 
 // The name and the description of an article.
 struct ArticleTexts {
@@ -303,19 +300,12 @@ void obj_shop_buy::on_tap(double, double) {
     return;
   }
   play_sound(g, "sound_cash_earn");
-  // The cash and the goods reach the disk in one save, so a crash keeps the
-  // whole purchase or none of it.
+  // The cash and the goods reach the disk in one save, made by the purchase's
+  // last listener, so a crash keeps the whole purchase or none of it.
   g.cash -= s->total;
-  s->total = 0;
-  int bought = std::exchange(s->buying, 0);
-  if (is_power(g, s->type)) {
-    add_power(g, s->type, bought);
-    save_progress(g);
-  } else {
-    // add_rewards makes the one save, with the cash already taken.
-    add_rewards(g, s->type == shop_bingo_box ? reward_type_bingo_box : reward_type_mystery_box, 0,
-                bought);
-  }
+  const int64_t paid = std::exchange(s->total, 0);
+  const int bought = std::exchange(s->buying, 0);
+  g.flow.events.announce(g, PurchaseMade{s->type, bought, paid});
 }
 
 void obj_shop_buy::on_draw(Canvas& canvas) {

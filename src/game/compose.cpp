@@ -1,6 +1,7 @@
 #include "game/compose.h"
 
 #include "core/game.h"
+#include "core/save_progress.h"
 #include "core/scene_names.h"
 #include "game/answers.h"
 #include "game/scenes.h"
@@ -13,6 +14,7 @@
 #include "persistence/online.h"
 #include "persistence/online_panel.h"
 #include "persistence/save.h"
+#include "powers/powers.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
 #include "tutorials/tutorial_schedule.h"
@@ -62,6 +64,11 @@ void compose_game(Game& g) {
   events.listen<GlassBroken>(count_glass_missions);
   events.listen<SnakeFound>(count_snake_missions);
   events.listen<RewardEarned>(keep_earned_reward);
+  // Bought goods join the stock or the rewards first; then one save keeps
+  // them with the cash already taken, so a kill keeps all of it or none.
+  events.listen<PurchaseMade>(stock_bought_powers);
+  events.listen<PurchaseMade>(keep_bought_boxes);
+  events.listen<PurchaseMade>(save_after<PurchaseMade>);
   // A level's end (and a level kept as played without powers) is counted
   // in the statistics first, then the achievements read them.
   events.listen<LevelEnded>(count_level_statistics);

@@ -15,6 +15,12 @@ const char* power_icon(int power) {
   return power >= 0 && power < 10 ? icons[power] : "spr_powers_90x90";
 }
 
+bool is_power(const Game& g, int number) { return number >= 0 && number < g.number_of_powers; }
+
+void stock_bought_powers(Game& g, const PurchaseMade& bought) {
+  if (is_power(g, bought.article)) add_power(g, bought.article, bought.count);
+}
+
 void add_power(Game& g, int power, int amount) {
   if (power < 0 || power >= g.number_of_powers) return;
   auto& stock = g.power_count[power];

@@ -2,6 +2,8 @@
 // The ten powers by number, their icons, and the stock that the shop,
 // rewards and tutorials add to.
 
+#include "core/play_events.h"
+
 class Game;
 
 constexpr int power_bomb = 0;
@@ -18,8 +20,14 @@ constexpr int power_apple = 9;
 // The icon of a power; the general powers icon outside 0-9.
 const char* power_icon(int power);
 
+// Whether a number is one of the game's powers (the shop's other articles
+// are not).
+bool is_power(const Game& g, int number);
 // Adds to a power's stock, never beyond max_powers.
 void add_power(Game& g, int power, int amount);
+// Powers bought in the shop, as a listener: they join the stock (the save
+// comes after).
+void stock_bought_powers(Game& g, const PurchaseMade& bought);
 // Whether a power may be chosen now: stock left, no second timestop while
 // one runs, the level's limit not reached, and something for the radar or
 // the apple to find.

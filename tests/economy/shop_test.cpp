@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "economy/reward.h"
 #include "economy/rewards.h"
 #include "kit/level_fixture.h"
+#include "kit/save_fixture.h"
 #include "powers/powers.h"
 
 namespace {
@@ -204,6 +206,36 @@ TEST_F(ShopTest, BoughtBoxesJoinTheRewardsAndAreSaved) {
     saved.push_back(r->type);
   }
   EXPECT_EQ(saved, expected) << "the boxes come last, in the order bought, and outlive the game";
+}
+
+// What a purchase leaves on the disk at once is the whole of it: the goods
+// with the cash they cost, whichever kind of article was bought (a copy of
+// the data folder taken right after, before any later save).
+TEST_F(ShopTest, APurchaseReachesTheDiskWithItsCash) {
+  struct Case {
+    int article;
+    int brushes;   // brushes the save holds after
+    size_t boxes;  // reward records the save holds after
+  };
+  for (Case c :
+       {Case{power_brush, 5, 0}, Case{shop_mystery_box, 2, 3}, Case{shop_bingo_box, 2, 3}}) {
+    SCOPED_TRACE(c.article);
+    g.power_count[power_brush] = 2;
+    g.rewards_list.clear();
+    enter({power_brush}, 100000);
+    open_row(c.article);
+    press<obj_shop_incr>(3);
+    press<obj_shop_buy>();
+    TempDir copy;
+    std::filesystem::copy(kit.data_dir(), copy.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    Kit later{KitOptions{.data_dir = copy.path()}};
+    later.step();
+    EXPECT_EQ(later.game().cash, 100000 - 3 * shop_price(c.article));
+    EXPECT_EQ(later.game().power_count[power_brush], c.brushes);
+    EXPECT_EQ(later.game().rewards_list.size(), c.boxes);
+  }
 }
 
 TEST_F(ShopTest, HelpShowsTheDescriptionAndReturnsToAFreshDialog) {
