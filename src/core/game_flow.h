@@ -39,6 +39,9 @@ struct GameFlow {
   // The tutorials' schedule (core/tutorial_requests.h).
   bool (*tutorial_due)(Game&, int trigger_kind, int index) = nullptr;
   void (*replay_level_tutorials)(Game&, int level) = nullptr;
+  // The panel a mode's play ends in (the daily board's result, the bonus
+  // level's prize boxes) instead of the numbered levels' medal dialogs.
+  Step show_mode_result = nullptr;
   // The daily date check, started on the way back to level select.
   Step date_check = nullptr;
 

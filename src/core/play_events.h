@@ -56,6 +56,13 @@ struct SnakeFound {
   int length = 0;
 };
 
+// A level's play begins: set up from the level table, before its first
+// frame. The modes add their own rules (the daily board, the bonus ticket).
+struct LevelStarted {
+  int level = 0;
+  int type = 0;  // its LevelType
+};
+
 // How a level ended, for those who count results.
 enum class LevelResult {
   medal,          // a numbered level won: its medal is kept (the trophy)
@@ -96,6 +103,6 @@ class PlayEvents {
              std::vector<Listener<KeyUsed>>, std::vector<Listener<LevelEnded>>,
              std::vector<Listener<LevelPlayedWithoutPowers>>, std::vector<Listener<GlassBroken>>,
              std::vector<Listener<SnakeFound>>, std::vector<Listener<RewardEarned>>,
-             std::vector<Listener<PurchaseMade>>>
+             std::vector<Listener<PurchaseMade>>, std::vector<Listener<LevelStarted>>>
       listeners_;
 };

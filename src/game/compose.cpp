@@ -10,6 +10,8 @@
 #include "economy/rewards.h"
 #include "levels/mission.h"
 #include "localisation/dictionary_download.h"
+#include "modes/daily_start.h"
+#include "modes/mode_result.h"
 #include "modes/tickets.h"
 #include "persistence/online.h"
 #include "persistence/online_panel.h"
@@ -46,6 +48,7 @@ void compose_game(Game& g) {
   flow.scene_started = {sign_in_when_asked};
   flow.async_results = {dictionary_download_result, date_check_result, online_result};
   flow.date_check = run_date_check;
+  flow.show_mode_result = show_mode_result;
   flow.save = secure_save;
   flow.tutorial_due = check_tutorial;
   flow.replay_level_tutorials = replay_tutorials_of_level;
@@ -69,6 +72,9 @@ void compose_game(Game& g) {
   events.listen<PurchaseMade>(stock_bought_powers);
   events.listen<PurchaseMade>(keep_bought_boxes);
   events.listen<PurchaseMade>(save_after<PurchaseMade>);
+  // A level's start: the modes add their rules to what the level table set.
+  events.listen<LevelStarted>(set_up_daily_board);
+  events.listen<LevelStarted>(spend_bonus_ticket);
   // A level's end (and a level kept as played without powers) is counted
   // in the statistics first, then the achievements read them.
   events.listen<LevelEnded>(count_level_statistics);

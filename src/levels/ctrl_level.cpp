@@ -12,8 +12,7 @@
 #include "levels/objective.h"
 #include "levels/room_data.h"
 #include "levels/score_bar.h"
-#include "modes/info_row.h"
-#include "modes/tickets.h"
+#include "levels/info_row.h"
 #include "obstacles/snakes.h"
 #include "core/save_progress.h"
 #include "powers/power_menu.h"
@@ -50,9 +49,9 @@ void ctrl_level::on_scene_start() {
   old_alarm = 0;
   g.current_level = g.level_select;
   get_room_data(g, g.current_level, *this);
+  g.flow.events.announce(g, LevelStarted{g.current_level, g.level_type});
   show_tutorial_or_missions();
   if (g.current_level > 30) g.power_unlocked.fill(1);
-  if (g.level_type == LevelType::bonus) spend_ticket(g);
 }
 
 void ctrl_level::show_tutorial_or_missions() {

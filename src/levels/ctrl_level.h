@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "modes/bonus_end.h"
+#include "levels/bonus_end.h"
 #include "wordplay/level_play.h"
 
 class ctrl_level : public parent_level_play {

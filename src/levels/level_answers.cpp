@@ -10,9 +10,6 @@
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "levels/trophy.h"
-#include "modes/daily_end.h"
-#include "modes/daily_history.h"
-#include "modes/bonus_reward.h"
 #include "core/save_progress.h"
 #include "levels/level_exits.h"
 #include "levels/level_review.h"
@@ -87,26 +84,9 @@ const std::string& failure_text(Game& g, bool missions_complete) {
   }
 }
 
-void show_daily_end(Game& g) {
-  auto* c = g.rt.first<ctrl_level>();
-  if (!c || g.rt.count<obj_daily_end>() > 0) return;
-  c->game_over = 1;
-  play_sound(g, "sound_button_menu");
-  DailyResult r{.day = g.daily_play_day,
-                .score = static_cast<int>(g.score),
-                .practice = g.daily_practice == 1};
-  for (const PlayedWord& w : c->words_played) r.word_colours.push_back(w.colour);
-  bool counted = record_daily_result(g, r.day, r.score, r.practice);
-  save_progress(g);
-  open_daily_end(g, r, c->best_word, counted);
-}
-
-void show_bonus_reward(Game& g) {
-  g.textbox = 1;
-  play_sound(g, "sound_button_menu");
-  g.rt.create<obj_all_or_nothing_reward>(540, 960);
-  auto* close = g.rt.create<obj_button_close>(540, 1110);
-  close->caption = g.TXT_OK;
+// The panel the mode in play ends in (game/compose.cpp wires it).
+void show_mode_result(Game& g) {
+  if (g.flow.show_mode_result) g.flow.show_mode_result(g);
 }
 
 // Whether the missions of the level in play count as complete for a result
@@ -148,7 +128,7 @@ void answer_quit_level(Game& g) {
   if (is_endless_mode_type(g.level_type)) {
     quit_mode(g, c);
   } else if (g.level_type == LevelType::daily) {
-    show_daily_end(g);
+    show_mode_result(g);
   } else if (g.level_type == LevelType::bonus) {
     play_sound(g, "sound_button_menu");
     if (c) c->game_over = 1;
@@ -171,12 +151,8 @@ void answer_keep_mode_high_score(Game& g) {
 void answer_result_first_step(Game& g) {
   auto* c = g.rt.first<ctrl_level>();
   if (!in_play(g) || !c) return;
-  if (g.level_type == LevelType::daily) {
-    show_daily_end(g);
-    return;
-  }
-  if (g.level_type == LevelType::bonus) {
-    show_bonus_reward(g);
+  if (g.level_type == LevelType::daily || g.level_type == LevelType::bonus) {
+    show_mode_result(g);
     return;
   }
   play_sound(g, "sound_button_menu");
@@ -235,7 +211,7 @@ void answer_result_high_score(Game& g) {
 void answer_result_leave(Game& g) {
   // Leaving a daily board ends its play with the score so far.
   if (g.level_type == LevelType::daily && in_play(g)) {
-    show_daily_end(g);
+    show_mode_result(g);
     return;
   }
   if (is_endless_mode_type(g.level_type)) {

@@ -3,8 +3,6 @@
 #include "levels/ctrl_level.h"
 #include "levels/level_table.h"
 #include "levels/mission.h"
-#include "modes/daily_board.h"
-#include "modes/daily_history.h"
 #include "obstacles/glass.h"
 #include "obstacles/snakes.h"
 #include "wordplay/letters.h"
@@ -67,20 +65,9 @@ void get_room_data(Game& g, int level, ctrl_level& c) {
   } else if (level == bonus_level) {
     c.target_gold = 10000;
     c.booster_chance = 0;
-  } else if (level == free_mode || level == junior_mode) {
+  } else if (level == free_mode || level == junior_mode || level == daily_level) {
+    // The daily board's own rules come with its start (modes/daily_start).
     c.booster_chance = 0;
-  } else if (level == daily_level) {
-    DailyBoard board = daily_board(g.dictionary, g.daily_play_day, g.language);
-    c.target_bronze = daily_targets[0];
-    c.target_silver = daily_targets[1];
-    c.target_gold = daily_targets[2];
-    c.use_moves = 1;
-    c.moves = daily_words;
-    c.booster_chance = 0;
-    c.seeded_board = 1;
-    c.board_seed = board.seed;
-    c.column_refills.fill(0);
-    c.best_word = board.best.word;
   }
   g.start_time = c.playtime;
 }

@@ -3,8 +3,10 @@
 #include "core/answers.h"
 #include "core/sound.h"
 #include "core/textbox.h"
+#include "levels/ctrl_level.h"
 #include "levels/level_answers.h"
 #include "levels/level_select.h"
+#include "modes/daily_board.h"
 #include "modes/daily_day.h"
 #include "modes/daily_history.h"
 #include "modes/history_view.h"
@@ -17,6 +19,21 @@ void choose_daily(Game& g, int day, bool practice) {
   g.daily_practice = practice ? 1 : 0;
 }
 }  // namespace
+
+void set_up_daily_board(Game& g, const LevelStarted& started) {
+  auto* c = g.rt.first<ctrl_level>();
+  if (started.level != daily_level || !c) return;
+  DailyBoard board = daily_board(g.dictionary, g.daily_play_day, g.language);
+  c->target_bronze = daily_targets[0];
+  c->target_silver = daily_targets[1];
+  c->target_gold = daily_targets[2];
+  c->use_moves = 1;
+  c->moves = daily_words;
+  c->seeded_board = 1;
+  c->board_seed = board.seed;
+  c->column_refills.fill(0);
+  c->best_word = board.best.word;
+}
 
 bool daily_day_offered(const Game& g, int day) {
   const int today = today_day(g);

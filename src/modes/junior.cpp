@@ -3,7 +3,7 @@
 #include "levels/ctrl_level.h"
 #include "levels/level_backdrop.h"
 #include "levels/level_hud.h"
-#include "modes/info_row.h"
+#include "levels/info_row.h"
 #include "wordplay/board.h"
 #include "wordplay/drag_spell.h"
 #include "wordplay/letters.h"

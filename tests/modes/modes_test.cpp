@@ -6,7 +6,7 @@
 #include "kit/level_fixture.h"
 #include "levels/ctrl_level.h"
 #include "modes/bonus_reward.h"
-#include "modes/info_row.h"
+#include "levels/info_row.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
 #include "wordplay/word_buttons.h"

@@ -1,4 +1,4 @@
-#include "modes/bonus_end.h"
+#include "levels/bonus_end.h"
 
 #include <string>
 

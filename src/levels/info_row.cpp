@@ -1,4 +1,4 @@
-#include "modes/info_row.h"
+#include "levels/info_row.h"
 
 #include <string>
 
