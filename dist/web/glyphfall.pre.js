@@ -24,32 +24,88 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.createPath('/', 'assets/sounds', true, true);
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
+    endSyncsWithTheirTransaction();
     addRunDependency('glyphfall-data');
     FS.syncfs(true, function (err) {
-      if (err) Module.glyphfallStorageProblem('the saved progress could not be read: ' + err);
+      if (err) {
+        // A visit that could not read all that was kept writes nothing back,
+        // so that what it lacks never replaces the kept progress.
+        unread = true;
+        Module.glyphfallStorageProblem('The progress kept in this browser could not be read. ' +
+                                       'This visit keeps nothing, so what was kept stays as it was.', err);
+      }
       removeRunDependency('glyphfall-data');
     });
   });
 
+  // IDBFS ends a sync when a request fails or its transaction completes. A
+  // transaction the browser gives up at its commit (over the storage quota)
+  // ends neither way, so that sync never called back and no write-back came
+  // after it; and a read that failed on one entry called back while the
+  // others were still coming, so the game could start before its save was
+  // in. Each sync now ends once, when its transaction has ended, with the
+  // first failure it met.
+  function endSyncsWithTheirTransaction() {
+    var reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (src, dst, callback) {
+      var db = (src.type === 'remote' ? src : dst).db, open = db.transaction;
+      var failure = null, ended = false, made = false;
+      function end(err) {
+        if (ended) return;
+        ended = true;
+        callback(failure || err || null);
+      }
+      db.transaction = function () {
+        var t = open.apply(db, arguments);
+        made = true;
+        t.addEventListener('error', function (e) { failure = failure || e.target.error; });
+        t.addEventListener('abort', function () { end(t.error || new Error('the write was given up')); });
+        t.addEventListener('complete', function () { end(null); });
+        return t;
+      };
+      try {
+        reconcile(src, dst, function (err) {
+          if (err) failure = failure || err;
+          else if (!made) end(null);  // nothing to do: no transaction
+        });
+      } finally {
+        db.transaction = open;
+      }
+    };
+  }
+
   // One write-back to IndexedDB at a time; a change during one asks for
-  // another after it.
-  var syncing = false, again = false;
+  // another after it. A write-back that fails (the browser's storage full,
+  // say) leaves the last one that worked in place; the next one that works
+  // keeps everything again.
+  var syncing = false, again = false, unread = false, failing = false;
   Module.glyphfallSyncs = 0;
   Module.glyphfallSyncData = function () {
+    if (unread) return;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
       Module.glyphfallSyncs++;
-      if (err) Module.glyphfallStorageProblem('progress could not be kept in this browser: ' + err);
+      if (err) {
+        failing = true;
+        Module.glyphfallStorageProblem('Progress could not be kept in this browser: its storage is full ' +
+                                       'or turned off. What was kept before is still there, and the ' +
+                                       'game tries again at its next save.', err);
+      } else if (failing) {
+        failing = false;
+        Module.glyphfallStorageProblem('');
+      }
       if (again) { again = false; Module.glyphfallSyncData(); }
     });
   };
-  Module.glyphfallStorageProblem = function (text) {
-    console.error('glyphfall: ' + text);
-    Module.glyphfallStorageError = String(text);
+  // Shows a storage problem on the page's banner ('' takes it away); the
+  // browser's own words for it go to the console.
+  Module.glyphfallStorageProblem = function (text, cause) {
+    if (text) console.error('glyphfall: ' + text + ' (' + cause + ')');
+    Module.glyphfallStorageError = text ? String(cause) : '';
     var note = document.getElementById('storage-note');
-    if (note) { note.textContent = text; note.hidden = false; }
+    if (note) { note.textContent = text; note.hidden = !text; }
   };
 
   var online = navigator.onLine;

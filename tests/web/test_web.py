@@ -232,6 +232,133 @@ class WebPage(unittest.TestCase):
         b.wait_first_frame()
         b.wait_scene("room_menu")
 
+    KEPT = """
+        const done = arguments[arguments.length - 1];
+        const open = indexedDB.open('/data');
+        open.onerror = () => done('no database');
+        open.onsuccess = () => {
+          const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(arguments[0]);
+          get.onsuccess = () => {
+            // IDBFS keeps a file as the game wrote it, often an Int8Array of
+            // the program's memory: read it as bytes.
+            const c = get.result && get.result.contents;
+            done(c ? Array.from(new Uint8Array(c.buffer, c.byteOffset, c.byteLength)) : null);
+          };
+          get.onerror = () => done('unreadable');
+        };"""
+
+    def kept(self, b, path):
+        """A file's bytes as IndexedDB keeps them for the next visit."""
+        b.driver.set_script_timeout(60)
+        return b.driver.execute_async_script(self.KEPT, path)
+
+    def in_memory(self, b, path):
+        """A file's bytes as the game has them in this visit."""
+        return b.js("return FS.analyzePath(arguments[0]).exists ? Array.from(FS.readFile(arguments[0])) : null",
+                    path)
+
+    def wait_all_kept(self, b):
+        """Until IndexedDB holds the save and key the game has; their bytes."""
+        def same():
+            files = [self.in_memory(b, f"/data/{n}") for n in ("save.dat", "save.key")]
+            return files if files[0] and files == [self.kept(b, f"/data/{n}") for n in ("save.dat", "save.key")] else None
+        return b.wait("the save kept in IndexedDB", same)
+
+    def banner(self, b):
+        return b.js("const n = document.getElementById('storage-note'); return n.hidden ? '' : n.textContent")
+
+    def toggle_in_settings(self, b, kind, name):
+        """A setting turned over by a tap on its button: a save. Its new value."""
+        was = b.globals()[name]
+        b.tap_kind(kind)
+        b.wait(f"{name} turned over", lambda: b.globals()[name] != was, 10)
+        return b.globals()[name]
+
+    def test_a_write_back_over_the_storage_quota_says_so_and_keeps_what_was_saved(self):
+        b = self.browser()
+        self.start(b)
+        b.wait("the menu to take taps", lambda: b.mark("menuReady"))
+        self.press_with_keys(b, "obj_button_settings", "room_settings")
+        colour_blind = self.toggle_in_settings(b, "obj_button_colour_blind", "colour_blind")
+        saved, key = self.wait_all_kept(b)
+        # The player comes back to a browser with no room left for the page.
+        # (Chromium reads the quota when the page's storage first opens in a
+        # browser run: it is set between runs.)
+        b.restart()
+        origin = f"http://127.0.0.1:{self.server.port}"
+        b.open("about:blank")
+        b.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+        try:
+            self.start(b)
+            b.wait("the menu to take taps", lambda: b.mark("menuReady"))
+            self.assertEqual(b.globals()["colour_blind"], colour_blind, "what was kept was read")
+            self.press_with_keys(b, "obj_button_settings", "room_settings")
+            syncs = b.js("return Module.glyphfallSyncs")
+            sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
+            b.wait("the write-back to end", lambda: b.js("return Module.glyphfallSyncs") > syncs)
+            b.wait("the banner", lambda: self.banner(b))
+            self.assertIn("could not be kept", self.banner(b))
+            self.assertIn("still there", self.banner(b))
+            self.assertIn("QuotaExceeded", b.js("return Module.glyphfallStorageError"))
+            b.screenshot(os.path.join(self.temp, "quota.png"))
+            self.assertNotEqual(self.in_memory(b, "/data/save.dat"), saved)
+            self.assertEqual(self.kept(b, "/data/save.dat"), saved)
+            self.assertEqual(self.kept(b, "/data/save.key"), key)
+            self.assertFalse(b.mark("problem"))
+            # Each save made while there is no room tries again and fails the same.
+            syncs = b.js("return Module.glyphfallSyncs")
+            sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
+            b.wait("the next write-back to end", lambda: b.js("return Module.glyphfallSyncs") > syncs)
+            self.assertTrue(self.banner(b))
+            self.assertEqual(self.kept(b, "/data/save.dat"), saved)
+        finally:
+            b.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin})
+        # With room again the player's next save keeps everything and the banner goes.
+        sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
+        b.wait("the banner to go", lambda: not self.banner(b))
+        self.assertEqual(self.wait_all_kept(b)[1], key)
+        b.driver.refresh()
+        b.wait_first_frame()
+        b.wait_scene("room_menu")
+        self.assertEqual((b.globals()["colour_blind"], b.globals()["sound"]), (colour_blind, sound))
+        self.assertEqual(self.in_memory(b, "/data/save.key"), key)
+        self.assertEqual(self.banner(b), "")
+
+    def test_a_visit_that_cannot_read_all_its_storage_plays_on_and_writes_nothing_back(self):
+        b = self.browser()
+        self.start(b)
+        b.wait("the menu to take taps", lambda: b.mark("menuReady"))
+        self.press_with_keys(b, "obj_button_settings", "room_settings")
+        colour_blind = self.toggle_in_settings(b, "obj_button_colour_blind", "colour_blind")
+        saved, key = self.wait_all_kept(b)
+        # An entry the page cannot make a file of, named to be read before the
+        # save: every visit's read of the kept files now fails.
+        b.driver.set_script_timeout(60)
+        self.assertEqual(b.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const open = indexedDB.open('/data');
+            open.onsuccess = () => {
+              const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+              store.put({timestamp: new Date(), mode: 33206}, '/data/broken').onsuccess = () => done('ok');
+            };"""), "ok")
+        for visit in ("first", "second"):
+            b.driver.refresh()
+            b.wait_first_frame()
+            b.wait_scene("room_menu")
+            b.wait("the banner", lambda: self.banner(b))
+            self.assertIn("could not be read", self.banner(b))
+            # What could be read was in before the game started: the setting
+            # as it was kept.
+            self.assertEqual(b.globals()["colour_blind"], colour_blind, visit)
+            # The player's saves in this visit stay in it.
+            self.press_with_keys(b, "obj_button_settings", "room_settings")
+            self.toggle_in_settings(b, "obj_button_colour_blind", "colour_blind")
+            b.wait("the save in this visit", lambda: self.in_memory(b, "/data/save.dat") != saved)
+            time.sleep(2)  # a write-back, if one were made, would have ended
+            self.assertEqual(b.js("return Module.glyphfallSyncs"), 0, visit)
+            self.assertEqual(self.kept(b, "/data/save.dat"), saved, visit)
+            self.assertEqual(self.kept(b, "/data/save.key"), key, visit)
+
     def test_a_damaged_save_in_indexeddb_is_kept_aside(self):
         b = self.browser()
         self.start(b)
