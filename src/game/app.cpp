@@ -4,8 +4,11 @@
 #include <functional>
 #include <memory>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "core/scene_names.h"
 #include "core/game.h"
@@ -103,13 +106,11 @@ bool load_script(const CommandLine& cl, InputScript* script) {
   return true;
 }
 
-// The images a frame drew into the recording canvas, decoding on threads of their own.
-std::shared_ptr<ImageDecodes> decode_drawn_images(Game& game) {
-  auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get());
-  if (!recording) return nullptr;
-  auto decodes = std::make_shared<ImageDecodes>();
-  decodes->start(game.plat.sprites.folder(), recording->sprite_files());
-  return decodes;
+// The images the last frame drew into the recording canvas start decoding on
+// threads of their own.
+void start_drawn_decodes(Game& game, ImageDecodes& decodes) {
+  if (auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get()))
+    decodes.start(game.plat.sprites.folder(), recording->sprite_files());
 }
 
 bool write_outputs(const CommandLine& cl, Game& game,
@@ -224,7 +225,10 @@ int run_headless(const CommandLine& cl) {
         sense_device(game, network);
         game.step();
         game.draw();
-        if (f == 0 && !cl.screenshot.empty()) decodes = decode_drawn_images(game);
+        if (f == 0 && !cl.screenshot.empty()) {
+          decodes = std::make_shared<ImageDecodes>();
+          start_drawn_decodes(game, *decodes);
+        }
         if (cl.net_lockstep) wait_for_web(game);
       }
       // What a run leaves must not hang on how fast the network was: web
@@ -268,6 +272,18 @@ struct WindowedGame {
   bool stepped_ahead = false;  // the first frame's update ran before the window opened
   bool quit = false;
   int rc = 0;
+  // The first frame's update, running while the window and its renderer are made.
+  std::thread first_update;
+  std::exception_ptr first_update_failed;
+
+  ~WindowedGame() {
+    if (first_update.joinable()) first_update.join();
+  }
+  // Waits for the first frame's update; what it threw is thrown here.
+  void finish_first_update() {
+    if (first_update.joinable()) first_update.join();
+    if (auto failed = std::exchange(first_update_failed, nullptr)) std::rethrow_exception(failed);
+  }
 };
 
 // The hooks one frame of a windowed run calls.
@@ -333,20 +349,39 @@ int run_windowed(const CommandLine& cl) {
     std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
     return 2;
   }
-  run->network.start();
   offer_state_to_page([w = std::weak_ptr<WindowedGame>(run)] {
     auto r = w.lock();
     return r ? r->game.dump() : std::string("{}");
   });
   FrameHooks hooks = windowed_hooks(run);
   WindowConfig wc;
-  // The first frame's update runs before the window opens, and its drawing
-  // into the recording canvas names the images it shows: they decode while
-  // the window and its renderer are being made.
-  hooks.step();
-  run->stepped_ahead = true;
-  game.draw();
-  wc.first_images = decode_drawn_images(game);
+  // The first frame's update (the start-up: the save, the texts, the fonts)
+  // runs on a thread of its own while the window and its renderer are made,
+  // and its drawing into the recording canvas names the images it shows,
+  // which decode on threads of their own. The window's first frame waits
+  // for it; nothing else touches the game until then.
+  wc.first_images = std::make_shared<ImageDecodes>();
+  auto first_update = [r = run.get(), step = hooks.step, images = wc.first_images] {
+    try {
+      r->network.start();
+      step();
+      r->stepped_ahead = true;
+      r->game.draw();
+      start_drawn_decodes(r->game, *images);
+    } catch (...) {
+      r->first_update_failed = std::current_exception();
+    }
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  first_update();  // the browser's build has no threads
+#else
+  try {
+    run->first_update = std::thread(first_update);
+  } catch (const std::system_error&) {
+    first_update();  // no thread to spare
+  }
+#endif
+  hooks.opened = [r = run.get()] { r->finish_first_update(); };
   // Without a folder the window's place is not kept either (said already).
   wc.settings = game.no_data_folder ? nullptr : &game.plat.files;
   wc.icon_png = game.plat.asset("sprites/spr_app_icon.png");
@@ -354,6 +389,7 @@ int run_windowed(const CommandLine& cl) {
   wc.height = wc.display_height / 2;  // half size, as the width
   int rc = run_window(wc, game.plat.fonts, game.plat.sprites, game.rt.input(), hooks);
   if (rc != 0) {
+    run->finish_first_update();
     game.end();
     return rc;
   }

@@ -1,8 +1,9 @@
-// The real binary, headless: scripts, dumps, screenshots and their errors.
+// The real binary, headless (and once in a window): scripts, dumps, screenshots and their errors.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,35 @@ TEST_F(CommandLineTest, SameSeedClockAndScriptGiveIdenticalDumps) {
   EXPECT_NE(a->find("\"kind\": \"obj_button_play\""), std::string::npos) << *a;
   EXPECT_NE(a->find("\"level_cleared\": ["), std::string::npos);
   EXPECT_NE(a->find("\"dictionary_size\": 112164"), std::string::npos);
+}
+
+// A window's first frame is updated while its window is being made: a
+// script's taps from frame 0 on reach the same game as a headless run's, and
+// the run ends in the same state.
+TEST_F(CommandLineTest, AWindowsRunOfAScriptEndsAsAHeadlessRunOfIt) {
+  write("s.txt", "0 tap 540 1500\n3 tap 540 1500\n12 key back\n20 tap 540 1500\n");
+  const std::string common =
+      " --frames 30 --seed 9 --clock 2026-03-01T08:00:00 --device-language en"
+      " --script " +
+      file("s.txt") + " --dump-state ";
+  for (const char* kind : {"headless", "window"}) {
+    const std::string data = file(std::string(kind) + "-data");
+    Result r = run(std::string(kind == std::string("headless") ? "--headless" : "") +
+                   " --data-dir " + data + common + file(std::string(kind) + ".json"));
+    ASSERT_EQ(r.code, 0) << kind << ": " << r.err;
+  }
+  auto headless = read_whole_file(file("headless.json")),
+       window = read_whole_file(file("window.json"));
+  ASSERT_TRUE(headless && window);
+  EXPECT_NE(headless->find("\"frame\": 30"), std::string::npos);
+  // The first line where they part, not the whole dumps.
+  size_t at =
+      std::mismatch(window->begin(), window->end(), headless->begin(), headless->end()).first -
+      window->begin();
+  const size_t line = window->rfind('\n', at == 0 ? 0 : at - 1);
+  EXPECT_EQ(at, window->size()) << "they part at: " << window->substr(line + 1, 80) << " / "
+                                << headless->substr(line + 1, 80);
+  EXPECT_EQ(window->size(), headless->size());
 }
 
 TEST_F(CommandLineTest, MalformedScriptLinesStopTheRunWithTheirLineNumber) {

@@ -13,7 +13,9 @@ struct ImageDecodes::Decode {
   SDL_Surface* surface = nullptr;  // written by the thread, read after join
 };
 
-ImageDecodes::ImageDecodes() = default;
+// The PNG reader is started here, on the thread that makes this, before any
+// decode's thread uses it.
+ImageDecodes::ImageDecodes() { IMG_Init(IMG_INIT_PNG); }
 
 ImageDecodes::~ImageDecodes() {
   for (auto& d : decodes_) {
@@ -27,8 +29,6 @@ void ImageDecodes::start(const std::string& folder, const std::vector<std::strin
   (void)folder;
   (void)files;
 #else
-  // The PNG reader is started here, before any thread uses it.
-  IMG_Init(IMG_INIT_PNG);
   for (const std::string& file : files) {
     if (std::any_of(decodes_.begin(), decodes_.end(),
                     [&](const auto& d) { return d->file == file; }))

@@ -567,6 +567,7 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
                InputQueue& input, const FrameHooks& hooks) {
   auto run = std::make_shared<WindowRun>(config, fonts, sprites, input, hooks);
   if (int rc = run->open(); rc != 0) return rc;
+  if (hooks.opened) hooks.opened();
   auto closed = hooks.closed;
   run_frames([run] { return run->frame(); },
              [run, closed] {

@@ -29,6 +29,7 @@ struct WindowConfig {
 };
 
 struct FrameHooks {
+  std::function<void()> opened;          // the window and renderer are made, no frame yet
   std::function<void()> step;            // one game frame (update)
   std::function<void(Canvas&)> draw;     // draw that frame
   std::function<bool()> finished;        // true once the game has ended
