@@ -9,7 +9,7 @@
 
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "persistence/save.h"
 #include "persistence/save_map.h"
 #include "platform/files/map_text.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "fuzz_game.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace fs = std::filesystem;

@@ -5,8 +5,8 @@ A unit is a header with its source file (foo.h and foo.cpp count as one).
 Prints the largest include circle of units that spans two or more folders
 (a set of units each reachable from every other through includes), the
 folder pairs that include each other, and with --folders the whole folder
-graph. platform/ is left out: it includes only itself. core/ may include
-the text table (localisation/texts.h), so its pair is counted apart.
+graph. platform/ is left out: it includes only itself. Pairs with core/
+are counted apart from those among the subsystem folders.
 
     tools/include_cycles.py [--folders] [SRC_DIR]
 """

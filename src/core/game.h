@@ -14,7 +14,7 @@
 #include "core/answers.h"
 #include "core/game_flow.h"
 #include "core/globals.h"
-#include "localisation/texts.h"
+#include "core/texts.h"
 #include "platform/gfx/particles.h"
 #include "platform/platform.h"
 #include "platform/runtime/runtime.h"

@@ -31,6 +31,7 @@
 #include "wordplay/letters.h"
 #include "core/language_code.h"
 #include "localisation/open_dictionary.h"
+#include "localisation/update_language.h"
 
 namespace {
 

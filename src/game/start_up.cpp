@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "core/language_code.h"
 #include "localisation/open_dictionary.h"
+#include "localisation/update_language.h"
 
 namespace {
 constexpr const char* page_marker = "51ea29.4e4185.28571f.2d99db.80265.1bb85e.1c3b23";

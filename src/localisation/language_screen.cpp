@@ -13,6 +13,7 @@
 #include "ui/scroll.h"
 #include "ui/swipe_area.h"
 #include "localisation/open_dictionary.h"
+#include "localisation/update_language.h"
 
 namespace {
 constexpr int64_t slice_millis = 33;

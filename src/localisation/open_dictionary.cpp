@@ -7,7 +7,8 @@
 
 #include "core/game.h"
 #include "core/dictionary_wait.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
+#include "core/texts.h"
 #include "localisation/word_file.h"
 #include "platform/device/free_memory.h"
 

@@ -10,7 +10,7 @@
 
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 
 namespace {
 

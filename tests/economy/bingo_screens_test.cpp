@@ -12,7 +12,7 @@
 #include "economy/collection_screen.h"
 #include "kit/kit.h"
 #include "kit/save_fixture.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "platform/files/default_dir.h"
 #include "platform/host/window_host.h"
 #include "wordplay/board.h"

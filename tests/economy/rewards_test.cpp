@@ -18,7 +18,8 @@
 #include "economy/rewards_screen.h"
 #include "menus/main_menu_buttons.h"
 #include "kit/kit.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
+#include "core/texts.h"
 #include "progress/achievement_toast.h"
 #include "tutorials/tutorial_schedule.h"
 

@@ -7,7 +7,7 @@
 
 #include "kit/level_fixture.h"
 #include "levels/trophy.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "wordplay/board.h"
 #include "wordplay/definitions.h"
 

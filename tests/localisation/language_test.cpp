@@ -27,6 +27,7 @@
 #include "menus/menu_buttons.h"
 #include "wordplay/dictionary.h"
 #include "localisation/open_dictionary.h"
+#include "localisation/update_language.h"
 
 namespace {
 namespace fs = std::filesystem;

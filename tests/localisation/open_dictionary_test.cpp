@@ -15,6 +15,7 @@
 #include "platform/files/default_dir.h"
 #include "platform/files/folder_lock.h"
 #include "wordplay/dictionary.h"
+#include "localisation/update_language.h"
 
 namespace {
 

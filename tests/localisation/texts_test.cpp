@@ -1,7 +1,8 @@
 // The UI texts: both language files complete and consistent, and the
 // defaults when a file, a section or a key is missing.
 
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 

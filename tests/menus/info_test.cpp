@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/textbox.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "menus/credits.h"
 #include "menus/credits_panels.h"
 #include "kit/kit.h"

@@ -19,7 +19,7 @@
 #include "kit/local_dav.h"
 #include "kit/raw_server.h"
 #include "kit/save_fixture.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "persistence/delete_data.h"
 #include "persistence/online.h"
 #include "persistence/save.h"

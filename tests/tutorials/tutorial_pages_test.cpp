@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
+#include "core/texts.h"
 #include "wordplay/board.h"
 
 namespace {

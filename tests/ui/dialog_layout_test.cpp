@@ -31,7 +31,7 @@
 #include "kit/level_fixture.h"
 #include "levels/level_exits.h"
 #include "levels/level_review.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "levels/level_answers.h"
 #include "levels/mission_panel.h"
 #include "localisation/progress_bar.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "kit/board_fixture.h"
-#include "localisation/texts.h"
+#include "localisation/update_language.h"
 #include "levels/ctrl_level.h"
 #include "levels/mission.h"
 #include "progress/achievement.h"
