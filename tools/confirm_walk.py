@@ -93,6 +93,7 @@ def parse(out, source):
     confirm_word with its cost; those arcs are left out."""
     files = set()
     inlined = set()  # (function, its file, the file of code inlined in it)
+    fn_files = defaultdict(set)  # function -> the files its cost lies in
     arcs = defaultdict(int)
     fl = cur = None
     fn = None
@@ -130,19 +131,34 @@ def parse(out, source):
                 f = source_file(cur or "", source)
                 if f:
                     files.add(f)
+                    fn_files[fn].add(f)
                     home = source_file(fl or "", source)
                     if home and home != f:
                         inlined.add((fn, home, f))
-    below = defaultdict(set)
-    for (caller, _, _, callee) in arcs:
-        below[caller].add(callee)
-    reached, todo = set(), [n for n in below if n.startswith("confirm_word(")]
-    while todo:
-        n = todo.pop()
-        if n in reached:
-            continue
-        reached.add(n)
-        todo.extend(below[n])
+    def reach(take):
+        below = defaultdict(set)
+        for arc in arcs:
+            if take(arc):
+                below[arc[0]].add(arc[3])
+        reached, todo = set(), [n for n in below if n.startswith("confirm_word(")]
+        while todo:
+            n = todo.pop()
+            if n in reached:
+                continue
+            reached.add(n)
+            todo.extend(below[n])
+        return reached
+
+    reached = reach(lambda arc: True)
+    # The walk by direct calls alone: no step from platform/ or core/ up into
+    # a subsystem folder (a kind's virtual, an event's listener, a handler).
+    def direct(arc):
+        _, caller_file, target, _ = arc
+        return not (caller_file and target and folder_of(caller_file) in LOW
+                    and folder_of(target) not in LOW)
+    direct_files = set()
+    for function in reach(direct):
+        direct_files |= fn_files.get(function, set())
     kept = defaultdict(int)
     for (caller, caller_file, target, callee), n in arcs.items():
         if caller in reached and caller_file and target and not is_kind_test(callee):
@@ -152,14 +168,17 @@ def parse(out, source):
     for (function, home, f) in inlined:
         if function in reached:
             kept[(home, f, "inlined into " + function)] += 1
-    return files, kept
+    return files, kept, direct_files
+
+
+LOW = ("platform", "core")
 
 
 def folder_of(f):
     return f.split("/")[1] if f.count("/") >= 2 else "(src)"
 
 
-def report(name, files, arcs, order):
+def report(name, files, arcs, order, direct_files):
     rank = {folder: i for i, folder in enumerate(order)}
     by_folder = defaultdict(list)
     for f in sorted(files):
@@ -187,6 +206,10 @@ def report(name, files, arcs, order):
     middle = [d for d in folders if d not in below]
     print(f"  subsystem folders entered: {len(middle)} ({', '.join(middle)}); "
           f"direct climbs between them: {direct}")
+    reached = sorted({folder_of(f) for f in direct_files if folder_of(f) not in below},
+                     key=lambda d: rank.get(d, -1))
+    print(f"  by direct calls alone (nothing handed on by platform/ or core/): "
+          f"{len(direct_files)} files, subsystem folders {len(reached)} ({', '.join(reached)})")
     return len(files), len(folders), len(climbs)
 
 
@@ -205,15 +228,16 @@ def main():
     with tempfile.TemporaryDirectory() as temp:
         work = a.keep or temp
         os.makedirs(work, exist_ok=True)
-        every_file, every_arc = set(), defaultdict(int)
+        every_file, every_arc, every_direct = set(), defaultdict(int), set()
         for name, out in scenario_runs(build, source, a.scenario, work):
-            files, arcs = parse(out, source)
-            report(name, files, arcs, order)
+            files, arcs, direct_files = parse(out, source)
+            report(name, files, arcs, order, direct_files)
             every_file |= files
+            every_direct |= direct_files
             for k, v in arcs.items():
                 every_arc[k] += v
         if a.scenario == "both":
-            report("both together", every_file, every_arc, order)
+            report("both together", every_file, every_arc, order, every_direct)
 
 
 if __name__ == "__main__":
