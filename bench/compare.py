@@ -31,7 +31,12 @@ def run(program, min_time, pattern):
     if pattern:
         cmd.append(f"--benchmark_filter={pattern}")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    out = subprocess.run(cmd, check=True, capture_output=True, text=True, env=env).stdout
+    done = subprocess.run(cmd, capture_output=True, text=True, env=env)
+    out = done.stdout
+    if not out.strip() and "Failed to match any benchmarks" in done.stderr:
+        return {}  # the filter matched none of this program's benchmarks
+    if done.returncode != 0:
+        sys.exit(f"{program} failed ({done.returncode}): {done.stderr.strip()}")
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
     result = {}
     for b in json.loads(out)["benchmarks"]:
