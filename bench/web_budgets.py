@@ -10,7 +10,8 @@ machine (run after scripts/build-web and the desktop builds):
   4. opening the English dictionary in the page beside the desktop's
      dictionary_bench.
 
-Usage: bench/web_budgets.py            (prints one line per figure)
+Usage: bench/web_budgets.py [bytes] [first-frame] [busy] [dictionary]
+       (prints one line per figure; all four without names)
 """
 import glob
 import gzip
@@ -80,30 +81,33 @@ def minimal_page(folder):
                 '<script src="minimal.js"></script>')
 
 
-def first_frames(folder, runs=5):
-    server = PageServer(folder)
-    times = []
+def first_frame(server):
+    """One fresh profile's first frame, in ms from navigation."""
+    b = Browser()
     try:
-        for _ in range(runs):
-            b = Browser()
-            try:
-                b.open(server.url())
-                b.wait("the first frame", lambda: b.mark("firstFramePage"), 120)
-                times.append(float(b.mark("firstFramePage")))
-            finally:
-                b.close()
+        b.open(server.url())
+        b.wait("the first frame", lambda: b.mark("firstFramePage"), 120)
+        return float(b.mark("firstFramePage"))
     finally:
-        server.stop()
-    return times
+        b.close()
 
 
-def first_frame_figures():
+def first_frame_figures(runs=5):
+    # The two pages take turns, so a change of the shared machine's load
+    # falls on both alike.
     with tempfile.TemporaryDirectory(prefix="glyphfall-minimal-") as folder:
         minimal_page(folder)
-        small = first_frames(folder)
-    game = first_frames(WEB)
+        small_server, game_server = PageServer(folder), PageServer(WEB)
+        small, game = [], []
+        try:
+            for _ in range(runs):
+                small.append(first_frame(small_server))
+                game.append(first_frame(game_server))
+        finally:
+            small_server.stop()
+            game_server.stop()
     g, m = statistics.median(game), statistics.median(small)
-    print(f"first frame in headless Chromium, median of 5: game {g:.0f} ms, minimal SDL2 page "
+    print(f"first frame in headless Chromium, median of {runs}: game {g:.0f} ms, minimal SDL2 page "
           f"{m:.0f} ms, ratio {g / m:.2f} (budget 2x); runs {[round(t) for t in game]} / "
           f"{[round(t) for t in small]}; {load()}")
 
@@ -163,7 +167,7 @@ def dictionary_figures():
 
 
 if __name__ == "__main__":
-    wire_bytes()
-    first_frame_figures()
-    busy_frames()
-    dictionary_figures()
+    figures = {"bytes": wire_bytes, "first-frame": first_frame_figures, "busy": busy_frames,
+               "dictionary": dictionary_figures}
+    for name in sys.argv[1:] or figures:
+        figures[name]()
