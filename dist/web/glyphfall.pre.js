@@ -13,8 +13,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   new URLSearchParams(location.search).getAll('arg').forEach(function (a) { args.push(a); });
   Module.arguments = args;
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // As soon as the program's script runs: the saved progress is read from
+  // IndexedDB while the program compiles and its data arrives (the run
+  // waits for all three).
+  Module.preInit = [].concat(Module.preInit || []);
+  Module.preInit.push(function () {
     // The Norwegian archive comes from beside the page; start-up times go
     // to the console and to the page's marks.
     ENV.GLYPHFALL_DLC_HOST = pageFolder.replace(/\/$/, '');
