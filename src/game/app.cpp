@@ -259,6 +259,15 @@ int run_headless(const CommandLine& cl) {
   return rc;
 }
 
+// The sound device, or silence with a line saying why.
+void open_sound(Game& game) {
+  std::string why;
+  if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
+    game.plat.audio = std::move(audio);
+  else
+    std::fprintf(stderr, "glyphfall: no sound (%s)\n", why.c_str());
+}
+
 // Everything a windowed run keeps while its frames run. In the browser the
 // frames outlive run_windowed, so it lives as long as the last hook holding it.
 struct WindowedGame {
@@ -271,6 +280,8 @@ struct WindowedGame {
   NetworkMonitor network;
   int64_t frame = 0;
   bool stepped_ahead = false;  // the first frame's update ran before the window opened
+  bool sound_waits = false;    // the sound device opens at the frame after the first one shown
+  bool shown = false;          // a frame has reached the window
   bool quit = false;
   int rc = 0;
   // The first frame's update, running while the window and its renderer are made.
@@ -296,6 +307,10 @@ FrameHooks windowed_hooks(const std::shared_ptr<WindowedGame>& run) {
       r->stepped_ahead = false;
       return;
     }
+    if (r->sound_waits && r->shown) {
+      r->sound_waits = false;
+      open_sound(r->game);
+    }
     for (const RawInput& e : r->script.events_at(r->frame)) r->game.rt.input().push(e);
     sense_device(r->game, r->network);
     r->game.step();
@@ -310,7 +325,10 @@ FrameHooks windowed_hooks(const std::shared_ptr<WindowedGame>& run) {
     r->game.plat.device.app_paused = paused;
     if (paused) r->game.plat.device.paused_since_last_frame = true;
   };
-  hooks.presented = [r] { r->start_log.frame_shown(r->game); };
+  hooks.presented = [r] {
+    r->shown = true;
+    r->start_log.frame_shown(r->game);
+  };
   // The last hook keeps the run alive until the frames have ended.
   hooks.closed = [run] {
     if (!write_outputs(run->cl, run->game)) run->rc = 1;
@@ -342,10 +360,8 @@ int run_windowed(const CommandLine& cl) {
   if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
   use_system_sharing(game);
-  if (auto audio = make_sdl_audio(game.plat.asset("sounds"), &why))
-    game.plat.audio = std::move(audio);
-  else
-    std::fprintf(stderr, "glyphfall: no sound (%s)\n", why.c_str());
+  run->sound_waits = sound_device_after_first_frame();
+  if (!run->sound_waits) open_sound(game);
   if (!game.start(&why)) {
     std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
     return 2;

@@ -63,6 +63,13 @@ class WebPage(unittest.TestCase):
     def test_page_opens_on_the_main_menu(self):
         b = self.browser()
         self.start(b)
+        # The program and its data came once each: the page's early requests
+        # for them (its preloads) are the ones the program used.
+        for name in ("glyphfall.js", "glyphfall.wasm", "glyphfall.data"):
+            fetched = b.js("return performance.getEntriesByType('resource')"
+                           ".filter(e => e.name.endsWith('/' + arguments[0]))"
+                           ".map(e => e.initiatorType)", name)
+            self.assertEqual(len(fetched), 1, f"{name} was fetched as {fetched}")
         b.wait("the menu to take taps", lambda: b.mark("menuReady"))
         self.assertEqual(b.state()["scene"], "room_menu")
         shot = read_png(b.screenshot(os.path.join(self.temp, "menu.png")))
@@ -86,6 +93,9 @@ class WebPage(unittest.TestCase):
         b.wait(f"{word} on the board", lambda: b.globals()["word"] == word, 20)
         b.tap_kind("obj_button_confirm")
         b.wait("the word scored", lambda: b.globals()["words_created"] == 1)
+        # The sound device, opened after the first frame, plays since the first tap.
+        self.assertEqual(b.js("return Module.SDL2 && Module.SDL2.audioContext ?"
+                              " Module.SDL2.audioContext.state : 'no sound device'"), "running")
         g = b.globals()
         self.assertEqual(g["score"], points * (2 if g["color_bonus"] else 1))
         first_score = g["score"]

@@ -216,6 +216,14 @@ std::unique_ptr<Audio> make_sdl_audio(const std::string& folder, std::string* wh
   return std::make_unique<SdlAudio>(folder);
 }
 
+bool sound_device_after_first_frame() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  return false;
+#endif
+}
+
 size_t sdl_audio_chunk_bytes(Audio& audio, const std::string& name, double pitch) {
   auto* sdl = dynamic_cast<SdlAudio*>(&audio);
   return sdl ? sdl->chunk_bytes(name, pitch) : 0;
