@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/instance.h"
+
 class Game;
 
 // A word the dictionary knew, scored and taken off the board.
@@ -19,6 +21,21 @@ struct WordAccepted {
   int colour = -1;        // the colour all its letters share, or -1
   int letters = 0;        // letters in the word
   int bonus_letters = 0;  // letters the word's boosters add for a length mission
+  // All its letters in one colour outside the bonus level: double points,
+  // and the word's boosters of that colour take effect.
+  bool doubled = false;
+};
+
+// A tile of an accepted word leaving the board from (x, y): what lies under
+// it takes the blow.
+struct TileSpent {
+  double x = 0, y = 0;
+};
+
+// A board tile pressed while a power is equipped (the first press aims the
+// power, the second uses it).
+struct TilePressedWithPower {
+  InstanceId tile = 0;
 };
 
 // A mystery box booster used in a word: the box goes to the rewards, and
@@ -103,6 +120,7 @@ class PlayEvents {
              std::vector<Listener<KeyUsed>>, std::vector<Listener<LevelEnded>>,
              std::vector<Listener<LevelPlayedWithoutPowers>>, std::vector<Listener<GlassBroken>>,
              std::vector<Listener<SnakeFound>>, std::vector<Listener<RewardEarned>>,
-             std::vector<Listener<PurchaseMade>>, std::vector<Listener<LevelStarted>>>
+             std::vector<Listener<PurchaseMade>>, std::vector<Listener<LevelStarted>>,
+             std::vector<Listener<TileSpent>>, std::vector<Listener<TilePressedWithPower>>>
       listeners_;
 };

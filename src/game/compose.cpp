@@ -13,9 +13,12 @@
 #include "modes/daily_start.h"
 #include "modes/mode_result.h"
 #include "modes/tickets.h"
+#include "obstacles/boosters.h"
+#include "obstacles/spent_tile.h"
 #include "persistence/online.h"
 #include "persistence/online_panel.h"
 #include "persistence/save.h"
+#include "powers/aim_power.h"
 #include "powers/powers.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
@@ -56,8 +59,12 @@ void compose_game(Game& g) {
 
   // Who hears what happens in play, in the order the rules need.
   PlayEvents& events = flow.events;
-  // A word counts for the level's missions, then for the word achievements
-  // (which read the statistics accept_word has counted).
+  // A word's boosters of its colour take effect first (a letter booster
+  // picks among the letter missions before this word counts for them), then
+  // the word counts for the level's missions, then for the word achievements
+  // (which read the statistics accept_word counted before announcing, as
+  // does a mystery box's save).
+  events.listen<WordAccepted>(take_word_boosters);
   events.listen<WordAccepted>(count_word_missions);
   events.listen<WordAccepted>(check_word_achievements);
   // A mystery box is kept (and saved) before its message shows.
@@ -75,6 +82,9 @@ void compose_game(Game& g) {
   // A level's start: the modes add their rules to what the level table set.
   events.listen<LevelStarted>(set_up_daily_board);
   events.listen<LevelStarted>(spend_bonus_ticket);
+  // What a word's tile leaves behind; a tile pressed with a power equipped.
+  events.listen<TileSpent>(clear_under_spent_tile);
+  events.listen<TilePressedWithPower>(aim_power);
   // A level's end (and a level kept as played without powers) is counted
   // in the statistics first, then the achievements read them.
   events.listen<LevelEnded>(count_level_statistics);

@@ -1,16 +1,13 @@
-// The booster tile's own rules: selection by press, power targeting, and a
-// key's way off the board.
+// The booster tile's own rules: selection by press, and a key's way off the
+// board.
 
 #include "wordplay/tile.h"
-
-#include <cstdlib>
 
 #include "core/game.h"
 #include "core/sound.h"
 #include "wordplay/level_play.h"
 #include "obstacles/boosters.h"
 #include "obstacles/glass.h"
-#include "powers/powers.h"
 #include "wordplay/word.h"
 
 namespace {
@@ -52,15 +49,5 @@ void obj_booster::on_user_event(int event) {
     update_word(g, g.word_stack);
     return;
   }
-  if (tap == 0) {
-    if (g.power_select == power_flash || (g.power_select == power_brush && booster == booster_key))
-      return;
-    clear_word(g);
-    if (g.power_select == power_bomb || g.power_select == power_spray)
-      for (parent_letter* t : runtime().all<parent_letter>())
-        if (std::abs(t->x - x) < 125 && std::abs(t->y - y) < 125) t->pick_state = 1;
-    mark_as_power_target();
-    return;
-  }
-  use_power_on_mark();
+  g.flow.events.announce(g, TilePressedWithPower{id});
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/game.h"
-#include "wordplay/level_play.h"
 #include "obstacles/glass.h"
-#include "obstacles/snakes.h"
+#include "wordplay/level_play.h"
 #include "wordplay/tile.h"
 #include "wordplay/word.h"
+#include "wordplay/word_display.h"
 
 namespace {
 
@@ -77,7 +77,27 @@ int activate_booster(Game& g, obj_booster& booster, parent_level_play& ctrl) {
     default:
       break;
   }
-  break_glass_at(g, x, y);
-  hit_snake_at(g, x, y);
+  g.flow.events.announce(g, TileSpent{x, y});
   return type;
+}
+
+void take_word_boosters(Game& g, const WordAccepted& word) {
+  auto* play = g.rt.first<parent_level_play>();
+  if (!play || !word.doubled) return;
+  int time_boosters = 0, move_boosters = 0;
+  for (obj_booster* b : g.rt.all<obj_booster>()) {
+    if (b->tap != 1 || b->letter_color != word.colour) continue;
+    int kind = activate_booster(g, *b, *play);
+    if (kind == booster_time) ++time_boosters;
+    if (kind == booster_moves) ++move_boosters;
+  }
+  auto* popup = g.rt.first<draw_word_score>();
+  if (popup && time_boosters > 0) {
+    popup->time_bonus = 1;
+    popup->time = time_boosters * word.letters;
+  }
+  if (popup && move_boosters > 0) {
+    popup->move_bonus = 1;
+    popup->moves = move_boosters;
+  }
 }

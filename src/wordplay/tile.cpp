@@ -5,10 +5,6 @@
 #include "core/sound.h"
 #include "core/textbox.h"
 #include "wordplay/level_play.h"
-#include "obstacles/glass.h"
-#include "obstacles/snakes.h"
-#include "powers/powers.h"
-#include "powers/use_power.h"
 #include "ui/pulse.h"
 #include "wordplay/board.h"
 #include "wordplay/word.h"
@@ -31,13 +27,6 @@ void parent_letter::mark_as_power_target() {
   tap = 1;
   pick_state = 2;
   blend_dir = -5;
-}
-
-void parent_letter::use_power_on_mark() {
-  tap = 0;
-  pick_state = 0;
-  blend_dir = 5;
-  use_power(game(), *this, game().power_select);
 }
 
 void parent_letter::fall() {
@@ -143,8 +132,7 @@ void obj_letter::on_step() {
   parent_letter::on_step();
   Game& g = game();
   if (g.confirm == 1 && tap == 1) {
-    break_glass_at(g, x, y);
-    hit_snake_at(g, x, y);
+    g.flow.events.announce(g, TileSpent{x, y});
     runtime().destroy(this);
   }
 }
@@ -177,26 +165,7 @@ void obj_letter::on_user_event(int event) {
     update_word(g, g.word_stack);
     return;
   }
-  if (tap == 0) {
-    clear_word(g);
-    bool neighbourhood = g.power_select == power_bomb || g.power_select == power_spray ||
-                         g.power_select == power_radar;
-    for (parent_letter* t : runtime().all<parent_letter>()) {
-      bool reached = false;
-      if (neighbourhood)
-        reached = std::abs(t->x - x) < 125 && std::abs(t->y - y) < 125;
-      else if (g.power_select == power_flash)
-        reached = dynamic_cast<obj_letter*>(t) && t->letter == letter;
-      if (reached) {
-        t->pick_state = 1;
-        t->blend_dir = -5;
-      }
-    }
-    play_sound(g, "sound_letter_tap_b");
-    mark_as_power_target();
-    return;
-  }
-  use_power_on_mark();
+  g.flow.events.announce(g, TilePressedWithPower{id});
 }
 
 void obj_letter::on_draw(Canvas& canvas) {

@@ -38,10 +38,9 @@ class parent_letter : public parent_tappable, public tile_fields {
 
   // Timers 1-4 run while a power blows the tile away or sweeps it off.
   bool animating() const;
-  // An equipped power's first press marks its target (it pulses); the second
-  // press unmarks it and uses the power on it.
+  // An equipped power's first press marks its target (it pulses); the
+  // second uses the power on it (powers/aim_power hears both presses).
   void mark_as_power_target();
-  void use_power_on_mark();
   // Moves the grey level one frame towards the look of pick_state.
   void update_shading();
   // The tile's face in its colour, lighter and ringed while picked.

@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/sound.h"
 #include "wordplay/level_play.h"
-#include "obstacles/boosters.h"
 #include "platform/gfx/utf8.h"
 #include "wordplay/tile.h"
 #include "wordplay/word_buttons.h"
@@ -54,14 +53,14 @@ void clear_word(Game& g) {
 
 namespace {
 
-void accept_word(Game& g, parent_level_play& ctrl, int length) {
+void accept_word(Game& g, parent_level_play& play, int length) {
   ++g.words_created;
-  ++ctrl.moves_used;
+  ++play.moves_used;
   play_sound(g, "sound_confirmation_positive");
   g.confirm = 1;
-  --ctrl.moves;
+  --play.moves;
   if (g.time_stop > 0 && is_timed_type(g.level_type)) {
-    if (--g.time_stop == 0) ctrl.alarm[1] = ctrl.old_alarm;
+    if (--g.time_stop == 0) play.alarm[1] = play.old_alarm;
   }
   auto* popup = g.rt.first<draw_word_score>();
   int colour = word_colour(g);
@@ -74,35 +73,25 @@ void accept_word(Game& g, parent_level_play& ctrl, int length) {
     popup->points = length * 100;
   }
   int64_t increase = length * 100;
+  // The word's boosters of its colour add their letters for a length
+  // mission; they take effect as the word is announced.
   int length_bonus = 0;
   if (g.color_bonus == 1) {
     increase = length * 200;
-    int time_boosters = 0, move_boosters = 0;
-    for (obj_booster* b : g.rt.all<obj_booster>()) {
-      if (b->tap != 1 || b->letter_color != colour) continue;
-      length_bonus += b->value;
-      int kind = activate_booster(g, *b, ctrl);
-      if (kind == 0) ++time_boosters;
-      if (kind == 1) ++move_boosters;
-    }
-    if (popup && time_boosters > 0) {
-      popup->time_bonus = 1;
-      popup->time = time_boosters * length;
-    }
-    if (popup && move_boosters > 0) {
-      popup->move_bonus = 1;
-      popup->moves = move_boosters;
-    }
+    for (obj_booster* b : g.rt.all<obj_booster>())
+      if (b->tap == 1 && b->letter_color == colour) length_bonus += b->value;
   }
   g.score += increase;
-  ctrl.words_played.push_back({g.word, increase, colour});
+  play.words_played.push_back({g.word, increase, colour});
   if (is_endless_mode_type(g.level_type)) {
     g.cash += increase / 10;
-    ctrl.earned += increase / 10;
+    play.earned += increase / 10;
     g.cash = std::min(g.cash, g.max_cash);
   }
   if (length >= 10) ++g.words_10_letters;
-  WordAccepted accepted{g.word, increase, colour, length, length_bonus};
+  // Heard while the word's tiles are still picked: its boosters act first.
+  g.flow.events.announce(
+      g, WordAccepted{g.word, increase, colour, length, length_bonus, g.color_bonus == 1});
   for (obj_booster* b : g.rt.all<obj_booster>()) {
     b->tap = 0;
     b->pick_state = 0;
@@ -117,7 +106,6 @@ void accept_word(Game& g, parent_level_play& ctrl, int length) {
     button->active = 0;
     button->alarm[0] = 1;
   }
-  g.flow.events.announce(g, accepted);
 }
 
 }  // namespace

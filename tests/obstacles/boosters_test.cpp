@@ -13,6 +13,9 @@
 #include "economy/reward.h"
 #include "kit/level_fixture.h"
 #include "levels/mission.h"
+#include "persistence/save.h"
+#include "persistence/save_map.h"
+#include "platform/files/secure_file.h"
 #include "progress/achievement.h"
 #include "wordplay/word_display.h"
 
@@ -228,6 +231,28 @@ TEST(BoosterActivation, ALetterBoosterBecomesALetterTileForTheNextWord) {
   }
 }
 
+// The word's boosters act before the word counts for the missions: a letter
+// booster in the word that completes the N mission still becomes an N.
+TEST(BoosterActivation, ALetterBoosterChoosesBeforeTheWordCountsForTheMissions) {
+  Play p(13);
+  obj_mission* letter_n = nullptr;
+  for (obj_mission* m : missions_of(p.g(), p.ctrl()))
+    if (m->mission_type == mission_letter && m->target_letter == "N") letter_n = m;
+  ASSERT_NE(letter_n, nullptr) << "level 13 asks for N";
+  letter_n->current_number = letter_n->target_number - 1;
+  obj_booster* b = p.booster({0, 5}, booster_letter, 0);
+  b->letter = "Q";
+  InstanceId id = b->id;
+  p.kit.step();
+  press_cell(p.kit, {0, 5});
+  spell(p.kit, first(3), "TEN", {0});
+  press_confirm(p.kit);
+  EXPECT_EQ(letter_n->complete, 1);
+  auto* tile = p.kit.rt().find_as<obj_letter>(id);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->letter, "N");
+}
+
 TEST(BoosterActivation, AMysteryBoxGivesAMysteryBoxReward) {
   Play p(4);
   size_t rewards = p.g().rewards_list.size();
@@ -249,6 +274,32 @@ TEST(BoosterActivation, AMysteryBoxGivesAMysteryBoxReward) {
   auto saved = std::find(calls.begin(), calls.end(), "update_rewards_list");
   auto asked = std::find(calls.begin(), calls.end(), "check_tutorial");
   EXPECT_TRUE(saved < asked && asked != calls.end()) << "the box is kept before the message";
+}
+
+// The box's reward is saved at once, after the word's own counts: a game
+// closed right after it still holds the word's cash and its long-word count.
+TEST(BoosterActivation, TheMysteryBoxsSaveHoldsTheWordThatFoundIt) {
+  Play p(4);
+  p.g().level_type = LevelType::free_mode;  // a word earns cash
+  int64_t cash = p.g().cash, long_words = p.g().words_10_letters;
+  p.booster({6, 3}, booster_mystery_box, 3);
+  p.kit.step();
+  press_cell(p.kit, {6, 3});
+  std::vector<Cell> cells;
+  for (int i = 0; i < 10; ++i) cells.push_back({i % 7, 6 - i / 7});
+  spell(p.kit, cells, "CHARACTERS", {3});
+  press_confirm(p.kit);
+  ASSERT_EQ(p.g().cash, cash + 200);
+  SaveMap saved;
+  std::string error;
+  ASSERT_EQ(read_secure_map(FileArea(p.kit.data_dir()), save_file_name, &saved, &error),
+            SecureRead::ok)
+      << error;
+  const double* saved_cash = saved.find_number("Cash");
+  const double* saved_long_words = saved.find_number("Words10Letters");
+  ASSERT_TRUE(saved_cash && saved_long_words);
+  EXPECT_EQ(*saved_cash, static_cast<double>(cash + 200));
+  EXPECT_EQ(*saved_long_words, static_cast<double>(long_words + 1));
 }
 
 TEST(BoosterActivation, AKeyCountsOneUnlockWhateverItOpens) {
