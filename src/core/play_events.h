@@ -100,6 +100,20 @@ struct LevelPlayedWithoutPowers {
   int level = 0;
 };
 
+// A tutorial counted as seen. closed: its frame has just closed, so a
+// level's next tutorial (or its mission panel) may follow.
+struct TutorialSeen {
+  int tutorial = -1;
+  bool closed = false;
+};
+
+// The player switched to another language: its texts are in place and its
+// dictionary is loading.
+struct LanguageChanged {
+  int language = 0;
+  std::string code;
+};
+
 class PlayEvents {
  public:
   template <class Event>
@@ -121,6 +135,7 @@ class PlayEvents {
              std::vector<Listener<LevelPlayedWithoutPowers>>, std::vector<Listener<GlassBroken>>,
              std::vector<Listener<SnakeFound>>, std::vector<Listener<RewardEarned>>,
              std::vector<Listener<PurchaseMade>>, std::vector<Listener<LevelStarted>>,
-             std::vector<Listener<TileSpent>>, std::vector<Listener<TilePressedWithPower>>>
+             std::vector<Listener<TileSpent>>, std::vector<Listener<TilePressedWithPower>>,
+             std::vector<Listener<TutorialSeen>>, std::vector<Listener<LanguageChanged>>>
       listeners_;
 };

@@ -8,6 +8,7 @@
 #include "game/start_up.h"
 #include "economy/date_check.h"
 #include "economy/rewards.h"
+#include "levels/level_hud.h"
 #include "levels/mission.h"
 #include "localisation/dictionary_download.h"
 #include "modes/daily_start.h"
@@ -59,17 +60,18 @@ void compose_game(Game& g) {
 
   // Who hears what happens in play, in the order the rules need.
   PlayEvents& events = flow.events;
-  // A word's boosters of its colour take effect first (a letter booster
-  // picks among the letter missions before this word counts for them), then
-  // the word counts for the level's missions, then for the word achievements
-  // (which read the statistics accept_word counted before announcing, as
-  // does a mystery box's save).
+  // A word is counted in the statistics first; then its boosters of its
+  // colour take effect (a letter booster picks among the letter missions
+  // before this word counts for them), then the word counts for the level's
+  // missions, then for the word achievements, which read the statistics.
+  events.listen<WordAccepted>(count_word_statistics);
   events.listen<WordAccepted>(take_word_boosters);
   events.listen<WordAccepted>(count_word_missions);
   events.listen<WordAccepted>(check_word_achievements);
   // A mystery box is kept (and saved) before its message shows.
   events.listen<MysteryBoxFound>(add_mystery_box);
   events.listen<MysteryBoxFound>(explain_mystery_box);
+  events.listen<KeyUsed>(count_key_statistics);
   events.listen<KeyUsed>(check_key_achievements);
   events.listen<GlassBroken>(count_glass_missions);
   events.listen<SnakeFound>(count_snake_missions);
@@ -91,6 +93,12 @@ void compose_game(Game& g) {
   events.listen<LevelEnded>(check_level_achievements);
   events.listen<LevelPlayedWithoutPowers>(count_level_statistics);
   events.listen<LevelPlayedWithoutPowers>(check_level_achievements);
+  // A tutorial seen is saved before a level's next tutorial opens: a gift
+  // the next one hands out is saved only with its own tutorial seen, so a
+  // run stopped in between never hands it out twice.
+  events.listen<TutorialSeen>(save_progress_on<TutorialSeen>);
+  events.listen<TutorialSeen>(continue_level_tutorials);
+  events.listen<LanguageChanged>(save_progress_on<LanguageChanged>);
 
   wire_answers(g);
 }

@@ -155,9 +155,6 @@ void ctrl_level::on_step() {
     if (t == LevelType::bonus && game_over == 0 && g.textbox == 0 &&
         bonus_end.over(g, letters_created)) {
       game_over = 1;
-      // Only an emptied board counts as played to the end; a board left
-      // with letters that spell nothing ends with what was used.
-      if (bonus_end.board_empty()) ++g.allornothing;
       g.flow.events.announce(
           g, LevelEnded{g.current_level,
                         bonus_end.board_empty() ? LevelResult::board_emptied : LevelResult::stuck,

@@ -1,8 +1,10 @@
 #include "levels/level_hud.h"
 
 #include "core/answers.h"
+#include "core/scene_names.h"
 #include "core/sound.h"
 #include "core/textbox.h"
+#include "levels/ctrl_level.h"
 #include "levels/level_review.h"
 #include "ui/theme_button.h"
 #include "core/tutorial_requests.h"
@@ -71,6 +73,11 @@ void obj_button_help::on_tap(double, double) {
   if (!idle(g)) return;
   play_sound(g, "sound_button_menu");
   replay_level_tutorials(g, g.current_level);
+}
+
+void continue_level_tutorials(Game& g, const TutorialSeen& seen) {
+  if (!seen.closed || g.rt.scene() != room::level) return;
+  if (auto* ctrl = g.rt.first<ctrl_level>()) ctrl->show_tutorial_or_missions();
 }
 
 void obj_button_help::on_draw(Canvas& canvas) {

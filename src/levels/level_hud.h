@@ -2,6 +2,7 @@
 // The play scene's level number, trophy points and buttons: quit, help and
 // delete-high-score.
 
+#include "core/play_events.h"
 #include "core/tappable.h"
 
 class draw_level : public GameObject {
@@ -46,3 +47,7 @@ class obj_button_delete_highscore : public GameObject {
   void on_draw(Canvas& canvas) override;
   void describe(FieldSink& sink) const override;
 };
+
+// A tutorial closed during a level: the level's next unseen tutorial shows,
+// or, when none is left, the mission panel of a mission level.
+void continue_level_tutorials(Game& game, const TutorialSeen& seen);

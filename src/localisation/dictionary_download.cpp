@@ -10,7 +10,6 @@
 #include "localisation/language_screen.h"
 #include "localisation/progress_bar.h"
 #include "localisation/word_file.h"
-#include "persistence/save.h"
 
 std::string dlc_host() {
   // Set, even to nothing, the environment wins: an empty one names no host.
@@ -134,5 +133,4 @@ void dictionary_download_result(Game& g, int64_t request, const std::string& kin
   }
   // The player asked for this language: it is switched to at once.
   switch_language(g, code, std::move(check));
-  secure_save(g);
 }

@@ -9,7 +9,6 @@
 #include "localisation/progress_bar.h"
 #include "platform/device/free_memory.h"
 #include "ui/back_button.h"
-#include "persistence/save.h"
 #include "ui/scroll.h"
 #include "ui/swipe_area.h"
 #include "localisation/open_dictionary.h"
@@ -55,6 +54,7 @@ void switch_language(Game& g, const std::string& code, WordFile file) {
   c->words = DictionaryBuilder();
   c->filename = dictionary_text_name(code);
   open_progress_dialog(g, g.TXT_LOADING, textbox_progress, g.TXT_DESC_LOADING);
+  g.flow.events.announce(g, LanguageChanged{g.language, code});
 }
 
 void choose_language(Game& g, int language, const std::string& code) {
@@ -89,7 +89,6 @@ void choose_language(Game& g, int language, const std::string& code) {
   } else {
     start_dictionary_download(g, code);
   }
-  secure_save(g);
 }
 
 void ctrl_language::on_scene_start() {

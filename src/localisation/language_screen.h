@@ -49,8 +49,9 @@ class obj_button_lang_item : public parent_tappable {
 // Switches to `language` as the list's items do: loads the archive when it is
 // on the device, else downloads it; then saves.
 void choose_language(Game& game, int language, const std::string& code);
-// Switches the texts to the language of `code` at once and loads the words of
-// its opened word file behind the progress dialog.
+// Switches the texts to the language of `code` at once, loads the words of
+// its opened word file behind the progress dialog, and announces the change
+// (LanguageChanged: the save keeps it).
 void switch_language(Game& game, const std::string& code, WordFile file);
 
 void build_room_language(Runtime& rt);

@@ -24,7 +24,6 @@ std::vector<std::string> missing_letters(Game& g, const parent_level_play& ctrl)
 void use_key(Game& g, obj_booster& key) {
   if (open_locks(g, key.letter_color) > 0) key.used = 1;
   g.rt.destroy(&key);
-  ++g.locks_unlocked;
   g.flow.events.announce(g, KeyUsed{key.letter_color});
 }
 

@@ -21,7 +21,20 @@ void update_statistics(Game& g) {
   }
 }
 
-void count_level_statistics(Game& game, const LevelEnded&) { update_statistics(game); }
+void count_word_statistics(Game& game, const WordAccepted& word) {
+  ++game.words_created;
+  if (word.colour >= 0) ++game.words_color;
+  if (word.letters >= 10) ++game.words_10_letters;
+}
+
+void count_key_statistics(Game& game, const KeyUsed&) { ++game.locks_unlocked; }
+
+void count_level_statistics(Game& game, const LevelEnded& ended) {
+  // Only an emptied board counts as played to the end; a board left with
+  // letters that spell nothing does not.
+  if (ended.result == LevelResult::board_emptied) ++game.allornothing;
+  update_statistics(game);
+}
 void count_level_statistics(Game& game, const LevelPlayedWithoutPowers&) {
   update_statistics(game);
 }

@@ -1,10 +1,7 @@
 #include "tutorials/parent_tutorial.h"
 
-#include "core/scene_names.h"
 #include "core/game.h"
 #include "core/sound.h"
-#include "levels/ctrl_level.h"
-#include "core/save_progress.h"
 #include "tutorials/tutorial_pages.h"
 
 namespace {
@@ -37,12 +34,9 @@ void parent_tutorial::on_destroy() {
   Game& g = game();
   g.pause_tutorial = 0;
   if (tutorial >= 0 && tutorial < max_tutorial_kinds) g.tutorial[tutorial] = 1;
-  save_progress(g);
   for (InstanceId button : {next_button, back_button})
     if (Instance* b = runtime().find(button)) runtime().destroy(b);
-  // A level's tutorials follow one another; the mission panel comes last.
-  if (runtime().scene() == room::level)
-    if (auto* ctrl = runtime().first<ctrl_level>()) ctrl->show_tutorial_or_missions();
+  g.flow.events.announce(g, TutorialSeen{tutorial, true});
 }
 
 void parent_tutorial::describe(FieldSink& s) const {

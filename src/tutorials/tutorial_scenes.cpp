@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "levels/level_select.h"
-#include "core/save_progress.h"
 #include "powers/powers.h"
 #include "tutorials/tutorial_schedule.h"
 
@@ -103,7 +102,7 @@ void obj_tutorial_snakes::on_create() {
   open_as(*this, tutorial_snakes);
   counter = 0;
   game().tutorial[tutorial_snakes] = 1;
-  save_progress(game());
+  game().flow.events.announce(game(), TutorialSeen{tutorial_snakes, false});
 }
 void obj_tutorial_snakes::on_step() {
   if (++counter > snake_counter_last) counter = 0;

@@ -5,7 +5,6 @@
 #include "core/answers.h"
 #include "core/game.h"
 #include "core/textbox.h"
-#include "core/save_progress.h"
 #include "tutorials/tutorial_scenes.h"
 
 namespace {
@@ -93,7 +92,7 @@ void open_message(Game& g, int number) {
     g.text_answer = AnswerCode::first_ticket;
     textbox_open(g, g.TXT_FIRST_TICKET, textbox_ok, g.TXT_FIRST_TICKET_DESC);
   }
-  save_progress(g);
+  g.flow.events.announce(g, TutorialSeen{number, false});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/answers.h"
 #include "core/game.h"
+#include "core/save_progress.h"
 #include "core/sound.h"
 #include "wordplay/level_play.h"
 #include "platform/gfx/utf8.h"
@@ -54,7 +55,9 @@ void clear_word(Game& g) {
 namespace {
 
 void accept_word(Game& g, parent_level_play& play, int length) {
-  ++g.words_created;
+  // A box in the word saves the game; that save waits for the word's end,
+  // when the listeners have counted the word too.
+  SaveBatch word_saves(g);
   ++play.moves_used;
   play_sound(g, "sound_confirmation_positive");
   g.confirm = 1;
@@ -65,7 +68,6 @@ void accept_word(Game& g, parent_level_play& play, int length) {
   auto* popup = g.rt.first<draw_word_score>();
   int colour = word_colour(g);
   g.color_bonus = word_scores_double(g) ? 1 : 0;
-  if (colour >= 0) ++g.words_color;
   if (popup) {
     popup->color_bonus = g.color_bonus;
     popup->color_subimg = std::max(colour, 0);
@@ -88,7 +90,6 @@ void accept_word(Game& g, parent_level_play& play, int length) {
     play.earned += increase / 10;
     g.cash = std::min(g.cash, g.max_cash);
   }
-  if (length >= 10) ++g.words_10_letters;
   // Heard while the word's tiles are still picked: its boosters act first.
   g.flow.events.announce(
       g, WordAccepted{g.word, increase, colour, length, length_bonus, g.color_bonus == 1});

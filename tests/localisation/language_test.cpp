@@ -25,6 +25,8 @@
 #include "kit/zip_fixture.h"
 #include "localisation/progress_bar.h"
 #include "menus/menu_buttons.h"
+#include "persistence/save.h"
+#include "platform/files/secure_file.h"
 #include "wordplay/dictionary.h"
 #include "localisation/open_dictionary.h"
 #include "localisation/update_language.h"
@@ -104,6 +106,15 @@ class LanguageScreen : public ::testing::Test {
       if (c.name == sprite) return c.y == english_y ? 0 : c.y == norsk_y ? 1 : 9;
     return -1;
   }
+  // The language the save on disk holds now, or -1.
+  static double saved_language(Kit& kit) {
+    KeyValueMap saved;
+    std::string error;
+    if (read_secure_map(kit.game().plat.files, save_file_name, &saved, &error) != SecureRead::ok)
+      return -1;
+    const double* language = saved.find_number("Language");
+    return language ? *language : -1;
+  }
   static bool played(Kit& kit, const std::string& sound) {
     for (const auto& p : kit.audio().plays())
       if (p.name == sound) return true;
@@ -136,6 +147,7 @@ TEST_F(LanguageScreen, NorwegianFromTheDeviceSwitchesTextsAtOnceAndLoadsInSlices
   kit->tap(540, norsk_y);
   EXPECT_TRUE(played(*kit, "sound_button_menu"));
   EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(saved_language(*kit), 1) << "the switch is saved at once";
   EXPECT_EQ(g.TXT_LANGUAGE, "SPRÅK") << "texts switch before the words are in";
   EXPECT_EQ(g.plat.web.running(), 0u) << "an archive on the device is not downloaded";
   EXPECT_EQ(g.loading, 1);
@@ -223,6 +235,7 @@ TEST_F(LanguageScreen, MissingArchiveDownloadsThenSwitchesAtOnce) {
   // The arrived archive switches the language without a second tap: the
   // texts are Norwegian at once and the words load behind one dialog.
   EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(saved_language(*kit), 1) << "the switch is saved at once";
   EXPECT_EQ(g.TXT_LANGUAGE, "SPRÅK");
   EXPECT_EQ(g.loading, 1);
   ASSERT_EQ(kit->all<obj_textbox>().size(), 1u) << "one dialog at a time";

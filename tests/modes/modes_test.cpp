@@ -9,6 +9,7 @@
 #include "levels/info_row.h"
 #include "modes/junior.h"
 #include "modes/mode_select.h"
+#include "progress/achievement.h"
 #include "wordplay/word_buttons.h"
 
 namespace {
@@ -143,6 +144,11 @@ TEST(BonusLevel, EndsWhenTheLastTilesCanMakeNoWord) {
     EXPECT_EQ(open_dialog(kit)->msg_text,
               c.emptied ? g.TXT_DESC_LEVEL_COMPLETED_LETTERS : bonus_letters_used_text(g));
     EXPECT_EQ(g.allornothing, before + (c.emptied ? 1 : 0)) << "only an emptied board counts";
+    obj_achievement* achievement = nullptr;
+    for (auto* a : kit.all<obj_achievement>())
+      if (a->identifier == "ALLORNOTHING") achievement = a;
+    ASSERT_NE(achievement, nullptr);
+    EXPECT_EQ(achievement->count, g.allornothing) << "its achievement reads the count just made";
     // Its OK leads on to the reward panel and back to mode select.
     tap_ok(kit);
     EXPECT_NE(kit.find<obj_all_or_nothing_reward>(), nullptr);

@@ -302,6 +302,30 @@ TEST(BoosterActivation, TheMysteryBoxsSaveHoldsTheWordThatFoundIt) {
   EXPECT_EQ(*saved_long_words, static_cast<double>(long_words + 1));
 }
 
+// The box saves the game in the middle of its word: that save must hold the
+// word itself counted, not only the box.
+TEST(BoosterActivation, TheSaveAMysteryBoxMakesHoldsItsWordCounted) {
+  Play p(4);
+  const int64_t words = p.g().words_created;
+  const int64_t colour_words = p.g().words_color;
+  const size_t rewards = p.g().rewards_list.size();
+  p.booster({0, 5}, booster_mystery_box, 3);
+  p.kit.step();
+  press_cell(p.kit, {0, 5});
+  spell(p.kit, first(3), "CAT", {3});
+  press_confirm(p.kit);
+  ASSERT_EQ(p.g().rewards_list.size(), rewards + 1);
+
+  KeyValueMap saved;
+  std::string error;
+  ASSERT_EQ(read_secure_map(p.g().plat.files, save_file_name, &saved, &error), SecureRead::ok)
+      << error;
+  ASSERT_NE(saved.find_number("WordsCreated"), nullptr);
+  EXPECT_EQ(*saved.find_number("WordsCreated"), words + 1);
+  EXPECT_EQ(*saved.find_number("ColorBonus"), colour_words + 1);
+  EXPECT_EQ(*saved.find_number("NumRewards"), rewards + 1);
+}
+
 TEST(BoosterActivation, AKeyCountsOneUnlockWhateverItOpens) {
   Play p(4);
   int64_t unlocked = p.g().locks_unlocked;

@@ -15,6 +15,9 @@
 #include "levels/level_hud.h"
 #include "levels/level_table.h"
 #include "levels/mission_panel.h"
+#include "persistence/save.h"
+#include "persistence/save_map.h"
+#include "platform/files/secure_file.h"
 #include "powers/powers.h"
 
 namespace {
@@ -83,6 +86,38 @@ TEST(TutorialSchedule, LevelFiveAfterLevelsTwoAndFourShowsOnlyThePowersAndGivesT
   kit.step();
   EXPECT_EQ(shown_tutorial(kit), nullptr);
   EXPECT_EQ(kit.game().power_count[power_spray], 2) << "given once";
+}
+
+// A run stopped while the powers' tutorial shows must not have saved its
+// gift: the next run shows that tutorial again and hands the gift out then.
+TEST(TutorialSchedule, ATutorialIsSavedAsSeenBeforeTheNextOneHandsOutItsGift) {
+  TempDir dir;
+  Kit kit(tutorial_options(dir.path(), "room_level", 5));
+  const int sprays = kit.game().power_count[power_spray];
+  kit.step();
+  for (int t : {tutorial_mission, tutorial_booster_moves}) {
+    ASSERT_NE(shown_tutorial(kit), nullptr);
+    ASSERT_EQ(shown_tutorial(kit)->tutorial, t);
+    page_through(kit);
+    kit.step();
+  }
+  ASSERT_NE(shown_tutorial(kit), nullptr);
+  ASSERT_EQ(shown_tutorial(kit)->tutorial, tutorial_power);
+  ASSERT_EQ(kit.game().power_count[power_spray], sprays + 2) << "the gift is in hand";
+
+  SaveMap saved;
+  std::string error;
+  ASSERT_EQ(read_secure_map(FileArea(dir.path()), save_file_name, &saved, &error), SecureRead::ok)
+      << error;
+  auto value = [&](const std::string& key) {
+    const double* v = saved.find_number(key);
+    return v ? *v : -1;
+  };
+  const std::string spray = std::to_string(power_spray);
+  EXPECT_EQ(value("Tutorial_" + std::to_string(tutorial_booster_moves)), 1);
+  EXPECT_EQ(value("Tutorial_" + std::to_string(tutorial_power)), 0);
+  EXPECT_EQ(value("PowerUnlocked_" + spray), 0);
+  EXPECT_EQ(value("Power_" + spray), sprays);
 }
 
 TEST(TutorialSchedule, HelpReplaysTheLevelsTutorialsButNeverTheGiftsThenTheMissions) {
