@@ -7,14 +7,8 @@ class Game;
 
 // Saves now, or when the outermost open batch ends.
 void save_progress(Game& game);
-// save_progress as a listener of a play event.
-template <class Event>
-void save_progress_on(Game& game, const Event&) {
-  save_progress(game);
-}
-
-// As a play event's last listener: one save keeps what the listeners before
-// it changed.
+// save_progress as a play event's listener: one save keeps what the
+// listeners before it changed.
 template <class Event>
 void save_after(Game& game, const Event&) {
   save_progress(game);

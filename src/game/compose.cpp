@@ -96,9 +96,9 @@ void compose_game(Game& g) {
   // A tutorial seen is saved before a level's next tutorial opens: a gift
   // the next one hands out is saved only with its own tutorial seen, so a
   // run stopped in between never hands it out twice.
-  events.listen<TutorialSeen>(save_progress_on<TutorialSeen>);
+  events.listen<TutorialSeen>(save_after<TutorialSeen>);
   events.listen<TutorialSeen>(continue_level_tutorials);
-  events.listen<LanguageChanged>(save_progress_on<LanguageChanged>);
+  events.listen<LanguageChanged>(save_after<LanguageChanged>);
 
   wire_answers(g);
 }
