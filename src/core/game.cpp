@@ -30,7 +30,9 @@ Game::Game(GameConfig cfg) : config(std::move(cfg)) {
     // Only the run that holds the folder tidies it.
     if (lock == FolderLock::Result::taken) plat.files.remove_stale_temporaries();
   }
-  if (!plat.sprites.load(plat.asset("sprites"), &error))
+  if (config.sprites)
+    plat.sprites = *config.sprites;
+  else if (!plat.sprites.load(plat.asset("sprites"), &error))
     std::fprintf(stderr, "glyphfall: %s\n", error.c_str());
   plat.device = config.device;
   if (config.headless || config.clock)

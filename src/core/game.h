@@ -37,6 +37,9 @@ struct GameConfig {
   // frame behind the frames; -1 a few milliseconds a frame (a window's run,
   // whose first frame then shows before the list is read).
   int dictionary_pieces_per_frame = 0;
+  // The sprite sheet of assets_dir, when the start's data check has read it
+  // already; none: the game reads it itself.
+  std::shared_ptr<const SpriteSheet> sprites;
 };
 
 // The date a headless run starts at when none is given.

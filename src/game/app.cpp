@@ -67,8 +67,14 @@ class StartUpLog {
   std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
 };
 
+// The game's data folder and the sprite sheet its check read there.
+struct Assets {
+  std::string dir;
+  std::shared_ptr<const SpriteSheet> sprites;
+};
+
 // The game's data, or one line saying what is missing and where it looked.
-bool assets_dir(const CommandLine& cl, std::string* dir) {
+bool assets_dir(const CommandLine& cl, Assets* assets) {
   std::string chosen = cl.assets_dir, by = "--assets-dir";
   if (chosen.empty()) {
     const char* env = std::getenv("GLYPHFALL_ASSETS");
@@ -76,7 +82,11 @@ bool assets_dir(const CommandLine& cl, std::string* dir) {
     by = "GLYPHFALL_ASSETS";
   }
   std::string why;
-  if (find_data_dir(chosen, by, program_dir(), dir, &why)) return true;
+  auto sprites = std::make_shared<SpriteSheet>();
+  if (find_data_dir(chosen, by, program_dir(), &assets->dir, &why, sprites.get())) {
+    assets->sprites = std::move(sprites);
+    return true;
+  }
   std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
   return false;
 }
@@ -138,10 +148,10 @@ bool write_outputs(const CommandLine& cl, Game& game,
   return ok;
 }
 
-GameConfig config_from(const CommandLine& cl, const std::string& assets,
-                       const std::string& data_dir) {
+GameConfig config_from(const CommandLine& cl, const Assets& assets, const std::string& data_dir) {
   GameConfig cfg;
-  cfg.assets_dir = assets;
+  cfg.assets_dir = assets.dir;
+  cfg.sprites = assets.sprites;
   cfg.data_dir = data_dir;
   cfg.headless = cl.headless;
   cfg.seed = cl.seed;
@@ -200,7 +210,7 @@ void use_system_sharing(Game& game) {
 int run_headless(const CommandLine& cl) {
   InputScript script;
   if (!load_script(cl, &script)) return 2;
-  std::string assets;
+  Assets assets;
   if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string data_dir = cl.data_dir;
   std::string temp;
@@ -271,7 +281,7 @@ void open_sound(Game& game) {
 // Everything a windowed run keeps while its frames run. In the browser the
 // frames outlive run_windowed, so it lives as long as the last hook holding it.
 struct WindowedGame {
-  WindowedGame(const CommandLine& c, const std::string& assets, const std::string& data_dir)
+  WindowedGame(const CommandLine& c, const Assets& assets, const std::string& data_dir)
       : cl(c), game(config_from(c, assets, data_dir)) {}
   CommandLine cl;
   StartUpLog start_log;
@@ -349,7 +359,7 @@ int run_windowed(const CommandLine& cl) {
   }
   InputScript script;
   if (!load_script(cl, &script)) return 2;
-  std::string assets;
+  Assets assets;
   if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string data_dir = cl.data_dir.empty() ? default_data_dir() : cl.data_dir;
   auto run = std::make_shared<WindowedGame>(cl, assets, data_dir);
@@ -417,7 +427,7 @@ int run_windowed(const CommandLine& cl) {
 // Runs a maintainer's question on the dictionary of --lang in a throwaway
 // file area, so the maintainer's own save is never touched.
 int with_dictionary(const CommandLine& cl, const std::function<void(Game&)>& answer) {
-  std::string assets;
+  Assets assets;
   if (!assets_dir(cl, &assets)) return exit_no_data;
   std::string temp = make_temp_dir("glyphfall-lookup-");
   {

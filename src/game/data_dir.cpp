@@ -17,7 +17,7 @@ std::string trimmed(std::string s) {
 }
 }  // namespace
 
-std::string missing_data(const std::string& dir) {
+std::string missing_data(const std::string& dir, SpriteSheet* sprites_out) {
   if (!folder_exists(dir)) return "no such folder";
   // Without sprites every frame would be blank: the manifest must read and
   // name only strips that are there.
@@ -31,13 +31,15 @@ std::string missing_data(const std::string& dir) {
     if (!file_exists(dir + "/" + f)) return std::string("no ") + f;
   for (const char* f : needed_folders)
     if (!folder_exists(dir + "/" + f)) return std::string("no ") + f + "/";
+  if (sprites_out) *sprites_out = std::move(sprites);
   return "";
 }
 
 bool find_data_dir(const std::string& chosen, const std::string& chosen_by,
-                   const std::string& program, std::string* dir, std::string* why) {
+                   const std::string& program, std::string* dir, std::string* why,
+                   SpriteSheet* sprites) {
   if (!chosen.empty()) {
-    std::string missing = missing_data(chosen);
+    std::string missing = missing_data(chosen, sprites);
     if (missing.empty()) {
       *dir = chosen;
       return true;
@@ -59,7 +61,7 @@ bool find_data_dir(const std::string& chosen, const std::string& chosen_by,
   }
   std::string looked;
   for (const Place& p : places) {
-    std::string missing = missing_data(p.dir);
+    std::string missing = missing_data(p.dir, sprites);
     if (missing.empty()) {
       *dir = p.dir;
       return true;
