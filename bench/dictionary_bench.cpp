@@ -7,7 +7,11 @@
 // Memory is measured in a child process for each figure, so that what one
 // open leaves behind does not count for the next: the RSS the open adds and
 // its peak over the RSS at its start, against the list's own text (the bytes
-// of its words, one line each) and against the inflating floor's peak.
+// of its words, one line each) and against the inflating floor's peak. The
+// RSS growth counts the memory the open took and kept (anonymous pages:
+// heap and mapped buffers); the pages of program code a forked child reads
+// in again, though its parent had them, are given apart as code_MB: they are
+// not the list's, and a game that has run the open's code once holds them.
 //
 // The growth cases open lists of 10k, 100k and 300k lines taken evenly from
 // the Norwegian file, and the whole file, and give the cost per word.
@@ -99,7 +103,8 @@ long status_kib(const char* field) {
 }
 
 struct Growth {
-  double rss_bytes = 0;   // what the work left in RSS
+  double rss_bytes = 0;   // what the work left in RSS, anonymous pages
+  double code_bytes = 0;  // the pages of files (program code) it read in
   double peak_bytes = 0;  // its highest RSS over the RSS at its start
 };
 
@@ -114,9 +119,11 @@ Growth in_child(const std::function<void()>& work) {
     // back first, then reset the peak to now.
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = status_kib("VmRSS");
+    const long before = status_kib("VmRSS"), anon = status_kib("RssAnon"),
+               file = status_kib("RssFile");
     work();
-    Growth g{(status_kib("VmRSS") - before) * 1024.0, (status_kib("VmHWM") - before) * 1024.0};
+    Growth g{(status_kib("RssAnon") - anon) * 1024.0, (status_kib("RssFile") - file) * 1024.0,
+             (status_kib("VmHWM") - before) * 1024.0};
     ssize_t n = write(fds[1], &g, sizeof g);
     _exit(n == sizeof g ? 0 : 1);
   }
@@ -180,6 +187,7 @@ void memory_against_floor(benchmark::State& state, Language& lang) {
   state.counters["rss_growth_MB"] = open.rss_bytes / 1e6;
   state.counters["rss_growth/text"] = open.rss_bytes / text;
   state.counters["rss_growth_goal"] = 1.6;
+  state.counters["code_MB"] = open.code_bytes / 1e6;
   state.counters["peak_MB"] = open.peak_bytes / 1e6;
   state.counters["floor_peak_MB"] = floor.peak_bytes / 1e6;
   state.counters["peak/floor"] = open.peak_bytes / floor.peak_bytes;

@@ -1,7 +1,6 @@
 #include "core/word_list.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "platform/gfx/utf8.h"
@@ -135,24 +134,47 @@ bool quick_bytes(std::string_view word, unsigned char* out, size_t* n, LetterSig
   *sig = counter.value();
   return true;
 }
-constexpr size_t words_per_block = 16384;
 
-// How many bytes of a short text (at most 32) start a character: all but
-// the continuation bytes (10xxxxxx), counted eight at a time.
+// How many bytes of a text start a character: all but the continuation
+// bytes (10xxxxxx).
 size_t character_starts(std::string_view text) {
-  unsigned char padded[32] = {};
-  std::memcpy(padded, text.data(), std::min<size_t>(text.size(), 32));
-  size_t continuations = 0;
-  for (int i = 0; i < 32; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, padded + i, 8);
-    continuations += static_cast<size_t>(std::popcount(w & ~(w << 1) & 0x8080808080808080));
-  }
-  return text.size() - continuations;
+  size_t starts = 0;
+  for (char ch : text) starts += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  return starts;
 }
 }  // namespace
 
 bool DictionaryBuilder::add_utf8(std::string_view word) {
+  // Most words are plain ASCII and no longer than a board allows: their
+  // bytes go straight to the end of their length's buffer, and the
+  // signature is counted on the way.
+  const size_t n = word.size();
+  if (n <= longest_playable_word) {
+    Dictionary::Group& g = groups_[n];
+    g.chars.reserve_more(n);
+    g.signatures.reserve_more(sizeof(LetterSignature));
+    auto* out = reinterpret_cast<unsigned char*>(g.chars.end());
+    SignatureCounter counter;
+    unsigned high = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(word[i]);
+      out[i] = c;
+      high |= c;
+      counter.add(c);
+    }
+    if (!(high & 0x80)) {
+      g.chars.commit(n);
+      const LetterSignature sig = counter.value();
+      std::memcpy(g.signatures.end(), &sig, sizeof sig);
+      g.signatures.commit(sizeof sig);
+      ++size_;
+      return true;
+    }
+  }
+  return add_decoded(word);
+}
+
+bool DictionaryBuilder::add_decoded(std::string_view word) {
   // A character the board can show takes at most two bytes of UTF-8, and
   // every byte but a continuation starts a character of its own.
   if (word.size() > 2 * longest_playable_word) return false;
@@ -170,45 +192,30 @@ bool DictionaryBuilder::add_utf8(std::string_view word) {
     sig = letter_signature(general);
   }
   if (n > longest_playable_word) return false;
-  Group& g = groups_[n];
-  if (g.signatures.size() == words_per_block) {
-    g.full_chars.push_back(std::move(g.chars));
-    g.full_signatures.push_back(std::move(g.signatures));
-    g.chars = {};
-    g.signatures = {};
-  }
-  if (g.signatures.empty()) {
-    g.chars.reserve(words_per_block * n);
-    g.signatures.reserve(words_per_block);
-  }
-  g.chars.append(reinterpret_cast<const char*>(bytes), n);
-  g.signatures.push_back(sig);
-  ++size_;
+  keep(n, bytes, sig);
   return true;
+}
+
+void DictionaryBuilder::keep(size_t length, const unsigned char* chars, LetterSignature sig) {
+  Dictionary::Group& g = groups_[length];
+  g.chars.append(chars, length);
+  g.signatures.append(&sig, sizeof sig);
+  ++size_;
 }
 
 Dictionary DictionaryBuilder::finish() {
   Dictionary d;
   size_t longest = 0;
   for (size_t length = 0; length < groups_.size(); ++length)
-    if (!groups_[length].signatures.empty()) longest = length;
+    if (groups_[length].count() > 0) longest = length;
   d.groups_.resize(size_ == 0 ? 0 : longest + 1);
-  for (size_t length = 0; length < d.groups_.size(); ++length) {
-    Group& from = groups_[length];
-    Dictionary::Group& to = d.groups_[length];
-    // Each length's blocks are copied once into a buffer of its exact size
-    // and let go before the next length's buffer is made.
-    size_t words = from.signatures.size();
-    for (const auto& block : from.full_signatures) words += block.size();
-    to.chars.reserve(words * length);
-    to.signatures.reserve(words);
-    for (size_t b = 0; b < from.full_signatures.size(); ++b) {
-      to.chars += from.full_chars[b];
-      to.signatures.insert(to.signatures.end(), from.full_signatures[b].begin(),
-                           from.full_signatures[b].end());
+  for (size_t length = 0; length < groups_.size(); ++length) {
+    Dictionary::Group& from = groups_[length];
+    if (length < d.groups_.size()) {
+      from.chars.shrink_to_fit();
+      from.signatures.shrink_to_fit();
+      d.groups_[length] = std::move(from);
     }
-    to.chars += from.chars;
-    to.signatures.insert(to.signatures.end(), from.signatures.begin(), from.signatures.end());
     from = {};
   }
   d.size_ = size_;
@@ -218,8 +225,8 @@ Dictionary DictionaryBuilder::finish() {
 
 std::string_view Dictionary::raw(size_t i) const {
   for (size_t length = 0; length < groups_.size(); ++length) {
-    size_t n = groups_[length].signatures.size();
-    if (i < n) return std::string_view(groups_[length].chars).substr(i * length, length);
+    size_t n = groups_[length].count();
+    if (i < n) return words_of_length(length).substr(i * length, length);
     i -= n;
   }
   return {};
@@ -232,17 +239,18 @@ std::string Dictionary::word(size_t i) const {
 }
 
 std::string_view Dictionary::words_of_length(size_t length) const {
-  return length < groups_.size() ? std::string_view(groups_[length].chars) : std::string_view();
+  if (length >= groups_.size()) return {};
+  return std::string_view(groups_[length].chars.data(), groups_[length].chars.size());
 }
 
 std::span<const LetterSignature> Dictionary::signatures_of_length(size_t length) const {
   if (length >= groups_.size()) return {};
-  return groups_[length].signatures;
+  const Group& g = groups_[length];
+  return {reinterpret_cast<const LetterSignature*>(g.signatures.data()), g.count()};
 }
 
 size_t Dictionary::memory_bytes() const {
   size_t bytes = groups_.capacity() * sizeof(Group);
-  for (const Group& g : groups_)
-    bytes += g.chars.capacity() + g.signatures.capacity() * sizeof(LetterSignature);
+  for (const Group& g : groups_) bytes += g.chars.capacity() + g.signatures.capacity();
   return bytes;
 }

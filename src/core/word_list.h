@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/byte_store.h"
+
 // The longest word a player can build: no more tiles can be selected.
 constexpr size_t longest_playable_word = 14;
 
@@ -38,15 +40,17 @@ class Dictionary {
  private:
   friend class DictionaryBuilder;
   struct Group {
-    std::string chars;
-    std::vector<LetterSignature> signatures;
+    ByteStore chars;
+    ByteStore signatures;  // LetterSignature each
+    size_t count() const { return signatures.size() / sizeof(LetterSignature); }
   };
   std::vector<Group> groups_;  // by length
   size_t size_ = 0;
 };
 
-// Collects a word list as it is read, in blocks that never move, and makes
-// the Dictionary of it with each length in one buffer of its exact size.
+// Collects a word list as it is read, each length straight into the buffer
+// that holds it in the Dictionary, which grows without copying the words
+// read before.
 class DictionaryBuilder {
  public:
   // Adds a UTF-8 word; false (and nothing added) when no board can spell
@@ -60,13 +64,9 @@ class DictionaryBuilder {
   Dictionary finish();
 
  private:
-  struct Group {
-    std::vector<std::string> full_chars;
-    std::vector<std::vector<LetterSignature>> full_signatures;
-    std::string chars;  // the block being filled
-    std::vector<LetterSignature> signatures;
-  };
-  std::array<Group, longest_playable_word + 1> groups_;
+  bool add_decoded(std::string_view word);
+  void keep(size_t length, const unsigned char* chars, LetterSignature signature);
+  std::array<Dictionary::Group, longest_playable_word + 1> groups_;
   size_t size_ = 0;
 };
 

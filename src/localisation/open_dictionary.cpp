@@ -10,7 +10,6 @@
 #include "localisation/update_language.h"
 #include "core/texts.h"
 #include "localisation/word_file.h"
-#include "platform/device/free_memory.h"
 
 namespace {
 // The size of one piece of the inflated word file: small beside the list,
@@ -54,10 +53,9 @@ class ArchiveRead {
         *why = archive_ + ": holds no word list";
         return result_ = WordFileOpen::broken;
       }
+      // The list is read straight into the buffers it is kept in, and what
+      // the read needed besides goes back to the system as it is let go.
       g.dictionary = words_.finish();
-      // The blocks the list was read into are free now; they would stay in
-      // the game's memory beside the list.
-      return_free_memory();
       return result_ = WordFileOpen::ok;
     } catch (const std::bad_alloc&) {
       *why = archive_ + ": out of memory";

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/device/byte_store.h"
 #include "platform/files/file_area.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string zip_error_text(zip_error_t* ze) {
 }
 
 // The archive's bytes, read whole; a failure here says nothing about them.
-ZipRead read_archive_bytes(const std::string& path, uint64_t max_bytes, std::string* out,
+ZipRead read_archive_bytes(const std::string& path, uint64_t max_bytes, ByteStore* out,
                            std::string* why) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -69,7 +70,7 @@ ZipRead read_archive_bytes(const std::string& path, uint64_t max_bytes, std::str
 }  // namespace
 
 struct ZipEntryReader::Open {
-  std::string bytes;  // the archive, which libzip reads from
+  ByteStore bytes;  // the archive, which libzip reads from
   std::unique_ptr<zip_t, ZipCloser> zip;
   std::unique_ptr<zip_file_t, FileCloser> file;
 };
@@ -93,7 +94,6 @@ bool short_of_memory(zip_error_t* error) {
 ZipRead ZipEntryReader::fail(ZipRead result, const std::string& why) {
   open_.reset();
   buffer_.clear();
-  buffer_.shrink_to_fit();
   error_ = archive_ + ": " + why;
   failure_ = result;
   return result;

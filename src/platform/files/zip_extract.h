@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/device/byte_store.h"
 
 struct ZipLimits {
   uint64_t max_archive_bytes = 64ull << 20;  // a larger archive file is refused
@@ -50,7 +51,7 @@ class ZipEntryReader {
   std::unique_ptr<Open> open_;
   std::string archive_, entry_, error_;
   ZipRead failure_ = ZipRead::ok;
-  std::vector<char> buffer_;
+  ByteStore buffer_;
   uint64_t size_ = 0, done_ = 0;
 };
 
