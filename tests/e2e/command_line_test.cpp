@@ -30,8 +30,9 @@ class CommandLineTest : public ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(file(name)) << text;
   }
-  Result run(const std::string& args) {
-    std::string cmd = std::string(GLYPHFALL_BINARY) + " " + args + " 2>" + file("stderr");
+  // env: assignments for the run's environment, as the shell takes them.
+  Result run(const std::string& args, const std::string& env = "") {
+    std::string cmd = env + std::string(GLYPHFALL_BINARY) + " " + args + " 2>" + file("stderr");
     int status = std::system(cmd.c_str());
     return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                   read_whole_file(file("stderr")).value_or("")};
@@ -66,9 +67,14 @@ TEST_F(CommandLineTest, AWindowsRunOfAScriptEndsAsAHeadlessRunOfIt) {
       " --script " +
       file("s.txt") + " --dump-state ";
   for (const char* kind : {"headless", "window"}) {
+    const bool headless = kind == std::string("headless");
     const std::string data = file(std::string(kind) + "-data");
-    Result r = run(std::string(kind == std::string("headless") ? "--headless" : "") +
-                   " --data-dir " + data + common + file(std::string(kind) + ".json"));
+    // A sanitized game with a window: the system's GL libraries keep
+    // allocations to the end, which the leak checker would report as the
+    // game's exit status. The headless run checks the game's own leaks.
+    Result r = run(std::string(headless ? "--headless" : "") + " --data-dir " + data + common +
+                       file(std::string(kind) + ".json"),
+                   headless ? "" : "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ");
     ASSERT_EQ(r.code, 0) << kind << ": " << r.err;
   }
   auto headless = read_whole_file(file("headless.json")),
