@@ -20,14 +20,6 @@ KitOptions norwegian(int pieces_per_frame) {
                     .dictionary_pieces_per_frame = pieces_per_frame};
 }
 
-template <class T>
-void tap_kind(Kit& kit) {
-  auto* b = kit.find<T>();
-  ASSERT_NE(b, nullptr) << "no button to tap";
-  kit.tap(b->x, b->y);
-  kit.step();
-}
-
 size_t whole_list_size() {
   Kit whole(norwegian(0));
   whole.step();
@@ -41,9 +33,11 @@ TEST(DictionaryBehindFrames, ALevelAskedForBeforeTheListIsInStartsOnceItIs) {
   kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_menu");
   EXPECT_EQ(kit.game().dictionary.size(), 0u) << "the first frame shows before the list is read";
-  tap_kind<obj_button_play>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_play>());
+  kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_mode") << "the menu takes a tap at once";
-  tap_kind<obj_button_mode_main_game>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_mode_main_game>());
+  kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_select");
   kit.step(2);
   obj_button_level* one = level_button(kit, 1);

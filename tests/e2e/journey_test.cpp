@@ -15,21 +15,15 @@
 
 namespace {
 
-template <class T>
-void tap_kind(Kit& kit) {
-  auto* b = kit.find<T>();
-  ASSERT_NE(b, nullptr) << "no button to tap";
-  kit.tap(b->x, b->y);
-  kit.step();
-}
-
 TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
   Kit kit(KitOptions{.seed = 20261223});
   kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_menu");
-  tap_kind<obj_button_play>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_play>());
+  kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_mode");
-  tap_kind<obj_button_mode_main_game>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_mode_main_game>());
+  kit.step();
   ASSERT_EQ(kit.rt().scene(), "room_select");
   kit.step(2);
   auto* one = level_button(kit, 1);
@@ -40,7 +34,10 @@ TEST(Journey, FirstMedalOnLevelOneOpensLevelTwo) {
   auto* basic = kit.find<obj_tutorial_basic>();
   ASSERT_NE(basic, nullptr) << "a new player's first level explains the game";
   ASSERT_EQ(basic->pages, 5);
-  for (int page = 1; page <= 5; ++page) tap_kind<obj_tutorial_button_next>(kit);
+  for (int page = 1; page <= 5; ++page) {
+    ASSERT_TRUE(kit.tap_on<obj_tutorial_button_next>());
+    kit.step();
+  }
   EXPECT_EQ(kit.find<parent_tutorial>(), nullptr);
   EXPECT_EQ(kit.game().textbox, 0);
   settle_board(kit);

@@ -91,6 +91,15 @@ class Kit {
   std::vector<T*> all() const {
     return game_->rt.all<T>();
   }
+  // Taps the first object of kind T where it stands (as tap() does); false
+  // when there is none to tap.
+  template <class T>
+  bool tap_on() {
+    T* o = find<T>();
+    if (o == nullptr) return false;
+    tap(o->x, o->y);
+    return true;
+  }
   std::string dump() const { return game_->dump(); }
   // The game set to `language` (0 English, 1 Norwegian) with its real word
   // list open, the Norwegian archive held in the data folder as a player

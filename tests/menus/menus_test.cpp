@@ -13,13 +13,6 @@
 
 namespace {
 
-template <class T>
-void tap_kind(Kit& kit) {
-  auto* b = kit.find<T>();
-  ASSERT_NE(b, nullptr);
-  kit.tap(b->x, b->y);
-}
-
 Kit at(const char* scene) { return Kit(KitOptions{.first_scene = scene}); }
 
 TEST(MainMenu, ButtonsLeadToTheirScreens) {
@@ -28,13 +21,13 @@ TEST(MainMenu, ButtonsLeadToTheirScreens) {
   // The settings row is the seventh: scroll it into view first.
   kit.find<ctrl_menu>()->target_scroll = 960;
   kit.step(20);
-  tap_kind<obj_button_settings>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_settings>());
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_settings");
-  tap_kind<obj_button_back>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_back>());
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_menu");
-  tap_kind<obj_button_play>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_play>());
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_mode");
 }
@@ -42,13 +35,13 @@ TEST(MainMenu, ButtonsLeadToTheirScreens) {
 TEST(MainMenu, ShopStaysShutUntilTheFirstPower) {
   Kit kit;
   kit.step();
-  tap_kind<obj_button_shop>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_shop>());
   ASSERT_NE(open_dialog(kit), nullptr);
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_LOCKED);
   EXPECT_EQ(open_dialog(kit)->msg_text, kit.game().TXT_SHOP_CLOSED_DESC);
   tap_ok(kit);
   kit.game().power_unlocked[0] = 1;
-  tap_kind<obj_button_shop>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_shop>());
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_shop");
 }
@@ -86,7 +79,7 @@ TEST(MainMenu, ExitAsksAndYesEndsTheGame) {
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_EXIT_PROMPT);
   tap_no(kit);
   EXPECT_FALSE(kit.rt().ended());
-  tap_kind<obj_button_exit>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_exit>());
   tap_yes(kit);
   EXPECT_TRUE(kit.rt().ended());
 }
@@ -100,7 +93,7 @@ TEST(BackButton, OneScreenBackOrHomeWhenHeld) {
                  Case{"room_language", "room_settings"}, Case{"room_settings", "room_menu"}}) {
     Kit kit = at(c.scene);
     kit.step();
-    tap_kind<obj_button_back>(kit);
+    ASSERT_TRUE(kit.tap_on<obj_button_back>());
     kit.step();
     EXPECT_EQ(kit.rt().scene(), c.back_to) << c.scene;
   }
@@ -121,7 +114,7 @@ TEST(BackButton, WaitsWhileADictionaryLoads) {
   kit.game().loading = 1;
   kit.step();
   EXPECT_EQ(kit.find<obj_button_back>()->button_title, kit.game().TXT_WAIT);
-  tap_kind<obj_button_back>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_back>());
   kit.step();
   EXPECT_EQ(kit.rt().scene(), "room_settings");
 }
@@ -129,7 +122,7 @@ TEST(BackButton, WaitsWhileADictionaryLoads) {
 TEST(Settings, SoundToggleIsSavedAtOnce) {
   Kit kit = at("room_settings");
   kit.step();
-  tap_kind<obj_button_sound>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_sound>());
   EXPECT_EQ(kit.game().sound, 0);
   EXPECT_TRUE(kit.audio().plays().empty()) << "turning sound off plays nothing";
   kit.restart();
@@ -137,7 +130,7 @@ TEST(Settings, SoundToggleIsSavedAtOnce) {
   EXPECT_EQ(kit.game().sound, 0) << "the new value is in save.dat";
   kit.rt().goto_scene("room_settings");
   kit.step();
-  tap_kind<obj_button_sound>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_sound>());
   EXPECT_EQ(kit.game().sound, 1);
   ASSERT_FALSE(kit.audio().plays().empty());
   EXPECT_EQ(kit.audio().plays().back().name, "sound_confirmation_positive");
@@ -152,7 +145,7 @@ TEST(Settings, DeleteDataTakesTwoYesAnswers) {
     g.language = 0;
     g.sound = 1;
     kit.step();
-    tap_kind<obj_button_data>(kit);
+    ASSERT_TRUE(kit.tap_on<obj_button_data>());
     EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_QUESTION_DELETE);
     tap_yes(kit);
     EXPECT_EQ(open_dialog(kit)->msg_question, g.TXT_WARNING);

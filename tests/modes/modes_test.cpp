@@ -14,13 +14,6 @@
 
 namespace {
 
-template <class T>
-void tap_kind(Kit& kit) {
-  auto* b = kit.find<T>();
-  ASSERT_NE(b, nullptr);
-  kit.tap(b->x, b->y);
-}
-
 // Mode select for a player who has seen the tutorials (the free-mode one
 // would open over the modes' first frames).
 KitOptions mode_select() { return KitOptions{.first_scene = "room_mode", .tutorials_seen = true}; }
@@ -30,7 +23,7 @@ TEST(ModeSelect, FiveEntriesAndTheirDialogs) {
   kit.step(2);
   EXPECT_EQ(kit.all<obj_button_mode_main_game>().size(), 1u);
   EXPECT_EQ(kit.all<parent_button_mode>().size(), 4u);
-  tap_kind<obj_button_mode_free>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_mode_free>());
   ASSERT_NE(open_dialog(kit), nullptr);
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_FREE_MODE_LOWER);
   EXPECT_EQ(open_dialog(kit)->msg_text, kit.game().TXT_DESC_FREE_MODE);
@@ -46,11 +39,11 @@ TEST(ModeSelect, TheBonusLevelNeedsATicket) {
   // The bonus entry is the fourth row: bring it into view first.
   kit.find<ctrl_mode>()->target_scroll = 240;
   kit.step(10);
-  tap_kind<obj_button_mode_bonus>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_mode_bonus>());
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_NO_TICKETS);
   tap_ok(kit);
   kit.game().tickets = 2;
-  tap_kind<obj_button_mode_bonus>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_mode_bonus>());
   EXPECT_EQ(open_dialog(kit)->msg_question, kit.game().TXT_BONUS_LOWER);
   tap_yes(kit);
   kit.step();
@@ -71,7 +64,7 @@ TEST(JuniorMode, ThreeColoursLargeTilesAndCash) {
   kit.step(2);
   kit.find<ctrl_mode>()->target_scroll = 240;
   kit.step(10);
-  tap_kind<obj_button_mode_junior>(kit);
+  ASSERT_TRUE(kit.tap_on<obj_button_mode_junior>());
   tap_yes(kit);
   kit.step(40);
   ASSERT_EQ(kit.rt().scene(), "room_junior");
