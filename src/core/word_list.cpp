@@ -1,6 +1,7 @@
 #include "core/word_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/gfx/utf8.h"
@@ -172,6 +173,102 @@ bool DictionaryBuilder::add_utf8(std::string_view word) {
     }
   }
   return add_decoded(word);
+}
+
+namespace {
+// The line scan reads 8 bytes as one number, the first byte lowest.
+static_assert(std::endian::native == std::endian::little);
+constexpr uint64_t byte_ones = 0x0101010101010101, byte_tops = 0x8080808080808080;
+
+uint64_t eight_bytes(const char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+
+// Where the first '\n' among the 8 bytes of x is, or 8. The zero-byte test
+// can mark a byte above a true match, never one below it, so the lowest mark
+// is exact.
+unsigned newline_at(uint64_t x) {
+  const uint64_t y = x ^ (byte_ones * '\n');
+  const uint64_t match = (y - byte_ones) & ~y & byte_tops;
+  return match ? static_cast<unsigned>(std::countr_zero(match)) / 8 : 8;
+}
+
+// A line's end is looked for this far at once; a longer line holds no word
+// a board can spell (two bytes a letter at most, and a CR).
+constexpr size_t scan_bytes = 32;
+static_assert(scan_bytes > 2 * longest_playable_word + 1);
+}  // namespace
+
+size_t DictionaryBuilder::add_lines(std::string_view lines) {
+  const char* p = lines.data();
+  const char* const end = p + lines.size();
+  size_t filled = 0;
+  while (p < end) {
+    if (end - p < static_cast<ptrdiff_t>(scan_bytes)) {
+      // The last few lines: one at a time.
+      const void* newline = std::memchr(p, '\n', static_cast<size_t>(end - p));
+      const char* line_end = newline ? static_cast<const char*>(newline) : end;
+      std::string_view word(p, static_cast<size_t>(line_end - p));
+      if (!word.empty() && word.back() == '\r') word.remove_suffix(1);
+      if (!word.empty()) {
+        ++filled;
+        add_utf8(word);
+      }
+      p = newline ? line_end + 1 : end;
+      continue;
+    }
+    // The line's length and whether any of its bytes is past ASCII, from
+    // 8 bytes at a time.
+    size_t n = scan_bytes;
+    uint64_t high = 0;
+    for (size_t k = 0; k < scan_bytes; k += 8) {
+      const uint64_t x = eight_bytes(p + k);
+      const unsigned at = newline_at(x);
+      if (at < 8) {
+        n = k + at;
+        high |= x & ((uint64_t{1} << (8 * at)) - 1) & byte_tops;
+        break;
+      }
+      high |= x & byte_tops;
+    }
+    if (n == scan_bytes) {
+      // Too long for any board: a line, but no word.
+      const void* newline = std::memchr(p + n, '\n', static_cast<size_t>(end - p) - n);
+      p = newline ? static_cast<const char*>(newline) + 1 : end;
+      ++filled;
+      continue;
+    }
+    const char* next = p + n + 1;
+    if (n > 0 && p[n - 1] == '\r') --n;
+    if (n > 0) {
+      ++filled;
+      if (high != 0)
+        add_decoded(std::string_view(p, n));
+      else if (n <= longest_playable_word)
+        keep_plain(p, n);
+    }
+    p = next;
+  }
+  return filled;
+}
+
+void DictionaryBuilder::keep_plain(const char* chars, size_t length) {
+  // 16 bytes are copied, whatever the length, and `length` of them kept:
+  // one fixed-size copy instead of a call; the caller has 16 bytes there.
+  static_assert(longest_playable_word < 16);
+  Dictionary::Group& g = groups_[length];
+  g.chars.reserve_more(16);
+  std::memcpy(g.chars.end(), chars, 16);
+  g.chars.commit(length);
+  SignatureCounter counter;
+  for (size_t i = 0; i < length; ++i) counter.add(static_cast<unsigned char>(chars[i]));
+  const LetterSignature sig = counter.value();
+  g.signatures.reserve_more(sizeof sig);
+  std::memcpy(g.signatures.end(), &sig, sizeof sig);
+  g.signatures.commit(sizeof sig);
+  ++size_;
 }
 
 bool DictionaryBuilder::add_decoded(std::string_view word) {

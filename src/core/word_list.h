@@ -59,12 +59,19 @@ class DictionaryBuilder {
   // copied, so one huge line in a word file costs nothing. Words of one
   // length must come in game_strcmp order, as the word files hold them.
   bool add_utf8(std::string_view word);
+  // Adds the word of each line of `lines`, which are whole lines each ending
+  // in '\n' (a CR before it is no part of the word), as add_utf8 would one
+  // by one; a blank line holds no word. Returns how many lines were not
+  // blank. The lines are split and the plain ones kept in one pass, with no
+  // call a line: a word file is read this way.
+  size_t add_lines(std::string_view lines);
   size_t size() const { return size_; }
   // The list so far; the builder is left empty.
   Dictionary finish();
 
  private:
   bool add_decoded(std::string_view word);
+  void keep_plain(const char* chars, size_t length);
   void keep(size_t length, const unsigned char* chars, LetterSignature signature);
   std::array<Dictionary::Group, longest_playable_word + 1> groups_;
   size_t size_ = 0;

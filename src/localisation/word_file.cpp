@@ -83,25 +83,30 @@ void WordLines::line(std::string_view text) {
 }
 
 void WordLines::feed(std::string_view piece) {
-  while (!piece.empty()) {
+  // The count line, and a line the last piece ended in, a line at a time.
+  while (!piece.empty() && (!counted_ || !carry_.empty() || carry_long_)) {
     const size_t end = piece.find('\n');
     if (end == std::string_view::npos) {
       keep(piece);
       return;
     }
-    if (carry_.empty() && !carry_long_) {
-      line(piece.substr(0, end));
-    } else {
-      keep(piece.substr(0, end));
-      if (carry_long_)
-        has_word_ = true;
-      else
-        line(carry_);
-      carry_.clear();
-      carry_long_ = false;
-    }
+    keep(piece.substr(0, end));
+    if (carry_long_)
+      has_word_ = true;
+    else
+      line(carry_);
+    carry_.clear();
+    carry_long_ = false;
     piece.remove_prefix(end + 1);
   }
+  // The whole lines in one go; the one it ends in is kept for the next.
+  const size_t last = piece.rfind('\n');
+  if (last == std::string_view::npos) {
+    keep(piece);
+    return;
+  }
+  if (out_->add_lines(piece.substr(0, last + 1)) > 0) has_word_ = true;
+  keep(piece.substr(last + 1));
 }
 
 bool WordLines::finish() {
