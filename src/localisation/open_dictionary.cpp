@@ -8,7 +8,6 @@
 #include "core/game.h"
 #include "core/dictionary_wait.h"
 #include "localisation/update_language.h"
-#include "core/texts.h"
 #include "localisation/word_file.h"
 
 namespace {
@@ -77,13 +76,13 @@ void fall_back_to_english(Game& g) {
   update_language(g, "en-GB");
 }
 
-// The notice the main menu shows once: in the language the player chose,
-// though the run goes on in English.
+// The notice the main menu shows once: in the language the player chose.
+// The fall back to English that follows loads every text again, so the
+// game's texts are not copied aside (a copy of them all, inlined, made the
+// open's step a function the browser spent 0.1 s compiling).
 void note_damaged_installed_archive(Game& g, const std::string& code) {
-  const Texts english = g;
   update_language(g, code);
   g.start_up_notice = {g.TXT_ERROR, g.TXT_DESC_INSTALLED_DICTIONARY_DAMAGED};
-  static_cast<Texts&>(g) = english;
 }
 }  // namespace
 
@@ -160,7 +159,7 @@ class DictionaryOpen {
         // after a repair.
         std::fprintf(stderr, "glyphfall: dictionary: %s; playing in English\n", why_.c_str());
         g.kept_language = g.language;
-        note_damaged_installed_archive(g, requested_);
+        note_damaged_installed_archive(g, requested_);  // before the fall back below
         break;
       case WordFileOpen::unreadable:
         // Nothing says the archive is bad, only that this run cannot read
