@@ -13,11 +13,19 @@
 // in again, though its parent had them, are given apart as code_MB: they are
 // not the list's, and a game that has run the open's code once holds them.
 //
+// Beside the floor, the open's own inflate is timed alone (the same reader
+// in the open's pieces, the lines not read), so that what the open adds to
+// it is measured apart: lines_ms, the open's time less that inflate's. The
+// page faults of each (the pages the work is first given by the system) are
+// counted too: the floor writes its text into heap memory it had already
+// touched the round before, the list goes into fresh pages every open.
+//
 // The growth cases open lists of 10k, 100k and 300k lines taken evenly from
 // the Norwegian file, and the whole file, and give the cost per word.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -53,6 +61,13 @@ double cpu_millis() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// This thread's minor page faults so far.
+double page_faults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_minflt);
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -78,6 +93,17 @@ struct Language {
     std::string text, why;
     read_zip_entry(archive, "words-" + code + ".txt", &text, &why);
     return text.size();
+  }
+  // The open's own inflate: the same reader in the same pieces, nothing
+  // done with them.
+  size_t inflate_in_pieces() {
+    ZipEntryReader reader;
+    size_t bytes = 0;
+    if (reader.open(archive, "words-" + code + ".txt") != ZipRead::ok) return 0;
+    std::string_view piece;
+    while (!reader.at_end() && reader.read(&piece, dictionary_piece_bytes) == ZipRead::ok)
+      bytes += piece.size();
+    return bytes;
   }
   // The bytes of the held words as the file writes them, a line each.
   size_t text_bytes() {
@@ -136,18 +162,24 @@ Growth in_child(const std::function<void()>& work) {
 }
 
 void open_against_floor(benchmark::State& state, Language& lang) {
-  std::vector<double> opens, floors, open_cpu, floor_cpu;
+  std::vector<double> opens, floors, pieces, open_cpu, floor_cpu, open_faults, floor_faults;
   for (auto _ : state) {
     Clock::time_point start = Clock::now();
-    double cpu = cpu_millis();
+    double cpu = cpu_millis(), faults = page_faults();
     benchmark::DoNotOptimize(lang.inflate());
     floor_cpu.push_back(cpu_millis() - cpu);
     floors.push_back(millis_since(start));
+    floor_faults.push_back(page_faults() - faults);
+    start = Clock::now();
+    benchmark::DoNotOptimize(lang.inflate_in_pieces());
+    pieces.push_back(millis_since(start));
     start = Clock::now();
     cpu = cpu_millis();
+    faults = page_faults();
     lang.open();
     open_cpu.push_back(cpu_millis() - cpu);
     opens.push_back(millis_since(start));
+    open_faults.push_back(page_faults() - faults);
     state.SetIterationTime(opens.back() / 1000);
   }
   const double open = median(opens), floor = median(floors);
@@ -156,6 +188,9 @@ void open_against_floor(benchmark::State& state, Language& lang) {
   state.counters["open/floor"] = open / floor;
   state.counters["cpu_open/floor"] = median(open_cpu) / median(floor_cpu);
   state.counters["goal"] = 1.5;
+  state.counters["lines_ms"] = open - median(pieces);
+  state.counters["faults_open"] = median(open_faults);
+  state.counters["faults_floor"] = median(floor_faults);
   state.counters["words"] = static_cast<double>(lang.kit.game().dictionary.size());
 }
 

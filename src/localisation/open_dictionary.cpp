@@ -11,9 +11,6 @@
 #include "localisation/word_file.h"
 
 namespace {
-// The size of one piece of the inflated word file: small beside the list,
-// large enough that reading it costs little per piece.
-constexpr size_t piece_bytes = 256 << 10;
 // A frame's share of an open behind the frames: a few milliseconds of the
 // 33 a frame has, and at most this many pieces where the clock stands still
 // within a frame (--clock).
@@ -40,7 +37,7 @@ class ArchiveRead {
     try {
       if (read_ == ZipRead::ok && !reader_.at_end()) {
         std::string_view piece;
-        read_ = reader_.read(&piece, piece_bytes);
+        read_ = reader_.read(&piece, dictionary_piece_bytes);
         lines_.feed(piece);
         if (read_ == ZipRead::ok && !reader_.at_end()) return std::nullopt;
       }

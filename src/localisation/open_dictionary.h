@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 class Game;
@@ -9,6 +10,10 @@ std::string dictionary_archive_path(const Game& game, const std::string& code);
 // True when the archive of `code` in use is the one installed with the
 // game, not a download in the file area.
 bool dictionary_archive_shipped(const Game& game, const std::string& code);
+// The size of one piece of the inflated word file the open reads the list
+// from: small beside the list, large enough that reading it costs little per
+// piece.
+constexpr size_t dictionary_piece_bytes = 256 << 10;
 // Reads the dictionary of `code` into g.dictionary; a missing or unreadable
 // archive switches the game to English (language 0 and its texts). A
 // damaged archive installed with the game keeps the player's language in
