@@ -1,8 +1,10 @@
 #include "core/word_list.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "platform/gfx/utf8.h"
 
@@ -111,11 +113,9 @@ bool utf8_to_bytes(std::string_view utf8, std::string* out) {
 }
 
 namespace {
-// The word as one byte per character and its signature, for the common case
-// of plain ASCII and two-byte sequences; false when that case does not
-// cover it.
-bool quick_bytes(std::string_view word, unsigned char* out, size_t* n, LetterSignature* sig) {
-  SignatureCounter counter;
+// The word as one byte per character, for the common case of plain ASCII
+// and two-byte sequences; false when that case does not cover it.
+bool quick_bytes(std::string_view word, unsigned char* out, size_t* n) {
   size_t k = 0;
   for (size_t i = 0; i < word.size(); ++i) {
     auto c = static_cast<unsigned char>(word[i]);
@@ -129,10 +129,8 @@ bool quick_bytes(std::string_view word, unsigned char* out, size_t* n, LetterSig
       ++i;
     }
     out[k++] = c;
-    counter.add(c);
   }
   *n = k;
-  *sig = counter.value();
   return true;
 }
 
@@ -143,31 +141,60 @@ size_t character_starts(std::string_view text) {
   for (char ch : text) starts += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
   return starts;
 }
+
+// The signatures of `count` words of N characters each, back to back: one
+// loop of a fixed length a word, unrolled, so nothing in it waits on where a
+// word ends.
+template <size_t N>
+void sign_words(const unsigned char* chars, size_t count, char* out) {
+  for (size_t k = 0; k < count; ++k, chars += N, out += sizeof(LetterSignature)) {
+    SignatureCounter counter;
+    for (size_t i = 0; i < N; ++i) counter.add(chars[i]);
+    const LetterSignature sig = counter.value();
+    std::memcpy(out, &sig, sizeof sig);
+  }
+}
+
+using WordSigner = void (*)(const unsigned char*, size_t, char*);
+template <size_t... N>
+constexpr std::array<WordSigner, sizeof...(N)> word_signers(std::index_sequence<N...>) {
+  return {&sign_words<N>...};
+}
+constexpr auto sign_words_of_length =
+    word_signers(std::make_index_sequence<longest_playable_word + 1>{});
 }  // namespace
+
+void DictionaryBuilder::sign_new_words() {
+  for (size_t length = 0; length < groups_.size(); ++length) {
+    const size_t count = unsigned_[length];
+    if (count == 0) continue;
+    Dictionary::Group& g = groups_[length];
+    g.signatures.reserve_more(count * sizeof(LetterSignature));
+    sign_words_of_length[length](
+        reinterpret_cast<const unsigned char*>(g.chars.end()) - count * length, count,
+        g.signatures.end());
+    g.signatures.commit(count * sizeof(LetterSignature));
+    unsigned_[length] = 0;
+  }
+}
 
 bool DictionaryBuilder::add_utf8(std::string_view word) {
   // Most words are plain ASCII and no longer than a board allows: their
-  // bytes go straight to the end of their length's buffer, and the
-  // signature is counted on the way.
+  // bytes go straight to the end of their length's buffer.
   const size_t n = word.size();
   if (n <= longest_playable_word) {
     Dictionary::Group& g = groups_[n];
     g.chars.reserve_more(n);
-    g.signatures.reserve_more(sizeof(LetterSignature));
     auto* out = reinterpret_cast<unsigned char*>(g.chars.end());
-    SignatureCounter counter;
     unsigned high = 0;
     for (size_t i = 0; i < n; ++i) {
       const auto c = static_cast<unsigned char>(word[i]);
       out[i] = c;
       high |= c;
-      counter.add(c);
     }
     if (!(high & 0x80)) {
       g.chars.commit(n);
-      const LetterSignature sig = counter.value();
-      std::memcpy(g.signatures.end(), &sig, sizeof sig);
-      g.signatures.commit(sizeof sig);
+      ++unsigned_[n];
       ++size_;
       return true;
     }
@@ -251,6 +278,8 @@ size_t DictionaryBuilder::add_lines(std::string_view lines) {
     }
     p = next;
   }
+  // Counted while the piece's words are still in the cache.
+  sign_new_words();
   return filled;
 }
 
@@ -262,12 +291,7 @@ void DictionaryBuilder::keep_plain(const char* chars, size_t length) {
   g.chars.reserve_more(16);
   std::memcpy(g.chars.end(), chars, 16);
   g.chars.commit(length);
-  SignatureCounter counter;
-  for (size_t i = 0; i < length; ++i) counter.add(static_cast<unsigned char>(chars[i]));
-  const LetterSignature sig = counter.value();
-  g.signatures.reserve_more(sizeof sig);
-  std::memcpy(g.signatures.end(), &sig, sizeof sig);
-  g.signatures.commit(sizeof sig);
+  ++unsigned_[length];
   ++size_;
 }
 
@@ -279,28 +303,26 @@ bool DictionaryBuilder::add_decoded(std::string_view word) {
     return false;
   unsigned char bytes[2 * longest_playable_word];
   size_t n = 0;
-  LetterSignature sig = 0;
-  if (!quick_bytes(word, bytes, &n, &sig)) {
+  if (!quick_bytes(word, bytes, &n)) {
     // Anything odd takes the general decoding, so it is judged as always.
     std::string general;
     if (!utf8_to_bytes(word, &general) || general.size() > longest_playable_word) return false;
     n = general.size();
     std::copy(general.begin(), general.end(), bytes);
-    sig = letter_signature(general);
   }
   if (n > longest_playable_word) return false;
-  keep(n, bytes, sig);
+  keep(n, bytes);
   return true;
 }
 
-void DictionaryBuilder::keep(size_t length, const unsigned char* chars, LetterSignature sig) {
-  Dictionary::Group& g = groups_[length];
-  g.chars.append(chars, length);
-  g.signatures.append(&sig, sizeof sig);
+void DictionaryBuilder::keep(size_t length, const unsigned char* chars) {
+  groups_[length].chars.append(chars, length);
+  ++unsigned_[length];
   ++size_;
 }
 
 Dictionary DictionaryBuilder::finish() {
+  sign_new_words();
   Dictionary d;
   size_t longest = 0;
   for (size_t length = 0; length < groups_.size(); ++length)

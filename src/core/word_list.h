@@ -72,8 +72,12 @@ class DictionaryBuilder {
  private:
   bool add_decoded(std::string_view word);
   void keep_plain(const char* chars, size_t length);
-  void keep(size_t length, const unsigned char* chars, LetterSignature signature);
+  void keep(size_t length, const unsigned char* chars);
+  // The words of each length are kept first, their signatures counted after
+  // them, a length at a time.
+  void sign_new_words();
   std::array<Dictionary::Group, longest_playable_word + 1> groups_;
+  std::array<size_t, longest_playable_word + 1> unsigned_{};  // words kept, not signed yet
   size_t size_ = 0;
 };
 

@@ -136,6 +136,10 @@ TEST(WordLines, LinesReadInOneGoAreTheWordsAddedOneByOne) {
       EXPECT_EQ(got.words_of_length(length), want.words_of_length(length)) << "length " << length;
       const auto a = got.signatures_of_length(length), b = want.signatures_of_length(length);
       EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "length " << length;
+      // Each word's signature, however it was counted, is its letters'.
+      for (size_t k = 0; k < a.size(); ++k)
+        EXPECT_EQ(a[k], letter_signature(got.words_of_length(length).substr(k * length, length)))
+            << "length " << length << ", word " << k;
     }
   }
 }
