@@ -149,7 +149,9 @@ def dictionary_figures():
     finally:
         b.close()
         server.stop()
-    web = float(line.split("median")[1].split()[0])
+    fields = line.split("open-english-ms")[1].split()
+    web = float(fields[fields.index("median") + 1])
+    first, first9 = float(fields[fields.index("first") + 1]), float(fields[fields.index("first9") + 1])
     desk = None
     for build in ("build-release", "build"):
         binary = os.path.join(ROOT, build, "bench", "dictionary_bench")
@@ -162,8 +164,12 @@ def dictionary_figures():
                         if r.get("aggregate_name") == "median"]
             desk = rows[0]["real_time"]
             break
-    print(f"English dictionary open: browser {web:.1f} ms (median of 9), desktop {desk:.1f} ms "
-          f"({build}, median of 5), ratio {web / desk:.2f} (budget 2x); {load()}")
+    # Both figures are the median of 5 rounds of 30 opens in one process; the
+    # page's first opens, before the browser has optimised the code, beside.
+    print(f"English dictionary open: browser {web:.1f} ms, desktop {desk:.1f} ms ({build}; each the "
+          f"median of 5 rounds of 30 opens), ratio {web / desk:.2f} (budget 2x); a fresh page's first "
+          f"open {first:.1f} ms, its first 9 opens' median {first9:.1f} ms ({first9 / desk:.2f}x); "
+          f"{load()}")
 
 
 if __name__ == "__main__":

@@ -1,15 +1,30 @@
 // Opening the English dictionary in the browser, timed inside the page: the
 // browser's side of bench/web_budgets.py, set beside dictionary_bench's
-// BM_OpenEnglish on the desktop. Prints "open-english-ms" runs and median.
+// BM_OpenEnglish on the desktop. That figure is the median of 5 rounds of
+// 30 opens in one process, each round's mean; the page gives the same, and
+// apart from it the opens a fresh page starts with: the browser runs a
+// function first in quickly made code and later in optimised code, made
+// meanwhile on other threads, so a page's first opens are slower than its
+// later ones by a margin that grows with the machine's load.
+//
+// Prints one line: "open-english-ms first F first9 M rounds R... median X".
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
 #include "wordplay/dictionary.h"
 #include "localisation/open_dictionary.h"
+
+namespace {
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+}  // namespace
 
 int main() {
   GameConfig cfg;
@@ -17,16 +32,23 @@ int main() {
   cfg.data_dir = "/tmp/bench";
   cfg.headless = true;
   Game game(cfg);
-  std::vector<double> runs;
-  for (int i = 0; i < 9; ++i) {
-    const auto begun = std::chrono::steady_clock::now();
-    open_dictionary(game, "en-GB");
-    runs.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
-            .count());
+  constexpr int rounds = 5, opens = 30;
+  std::vector<double> all, means;
+  for (int r = 0; r < rounds; ++r) {
+    double sum = 0;
+    for (int i = 0; i < opens; ++i) {
+      const auto begun = std::chrono::steady_clock::now();
+      open_dictionary(game, "en-GB");
+      all.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
+              .count());
+      sum += all.back();
+    }
+    means.push_back(sum / opens);
   }
-  std::sort(runs.begin(), runs.end());
-  std::printf("open-english-ms median %.1f min %.1f words %zu\n", runs[runs.size() / 2], runs[0],
-              game.dictionary.size());
+  std::string line = "open-english-ms first " + std::to_string(all[0]) + " first9 " +
+                     std::to_string(median({all.begin(), all.begin() + 9})) + " rounds";
+  for (double m : means) line += " " + std::to_string(m);
+  std::printf("%s median %.2f words %zu\n", line.c_str(), median(means), game.dictionary.size());
   return 0;
 }
