@@ -7,6 +7,11 @@
 // meanwhile on other threads, so a page's first opens are slower than its
 // later ones by a margin that grows with the machine's load.
 //
+// The list is opened as the page opens it: behind the frames, a few pieces
+// a frame, until it is in place. (Called straight from here, the whole open
+// would be folded into main, which runs once, and so stay in the quickly
+// made code for good: a cost the game does not have.)
+//
 // Prints one line: "open-english-ms first F first9 M rounds R... median X".
 
 #include <algorithm>
@@ -31,6 +36,7 @@ int main() {
   cfg.assets_dir = "/assets";
   cfg.data_dir = "/tmp/bench";
   cfg.headless = true;
+  cfg.dictionary_pieces_per_frame = -1;  // the page's setting: behind the frames
   Game game(cfg);
   constexpr int rounds = 5, opens = 30;
   std::vector<double> all, means;
@@ -38,7 +44,8 @@ int main() {
     double sum = 0;
     for (int i = 0; i < opens; ++i) {
       const auto begun = std::chrono::steady_clock::now();
-      open_dictionary(game, "en-GB");
+      start_dictionary_open(game, "en-GB");
+      while (game.dictionary_opening) game.rt.step();
       all.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
               .count());
