@@ -1,5 +1,6 @@
 # cpack -G DEB: the dependencies come from the libraries the program links,
-# through dpkg-shlibdeps.
+# through dpkg-shlibdeps, and from those it opens at their first use
+# (dist/loaded_libraries.cmake).
 set(CPACK_PACKAGE_NAME glyphfall)
 set(CPACK_PACKAGE_VENDOR "Glyphfall developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "letter-tile word game in English and Norwegian")
@@ -15,6 +16,7 @@ if(GLYPHFALL_MAKER_HOST)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLYPHFALL_MAKER_HOST}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${GLYPHFALL_LOADED_DEPENDS}")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_games_dir.cmake)
 include(CPack)

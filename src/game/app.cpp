@@ -290,7 +290,7 @@ struct WindowedGame {
   NetworkMonitor network;
   int64_t frame = 0;
   bool stepped_ahead = false;  // the first frame's update ran before the window opened
-  bool sound_waits = false;    // the sound device opens at the frame after the first one shown
+  bool sound_waits = true;     // the sound device opens at the frame after the first one shown
   bool shown = false;          // a frame has reached the window
   bool quit = false;
   int rc = 0;
@@ -370,8 +370,6 @@ int run_windowed(const CommandLine& cl) {
   if (folder_in_use(game, data_dir)) return exit_folder_in_use;
   game.plat.open_link = [](const std::string& url) { open_link_in_browser(url); };
   use_system_sharing(game);
-  run->sound_waits = sound_device_after_first_frame();
-  if (!run->sound_waits) open_sound(game);
   if (!game.start(&why)) {
     std::fprintf(stderr, "glyphfall: %s\n", why.c_str());
     return 2;

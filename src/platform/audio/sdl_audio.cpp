@@ -13,8 +13,49 @@
 #include <vector>
 
 #include "platform/files/file_area.h"
+#include "platform/runtime/shared_library.h"
 
 namespace {
+
+// The SDL_mixer functions the sound calls.
+#define MIXER_FUNCTIONS(X)                                                                \
+  X(OpenAudio)                                                                            \
+  X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV) X(QuickLoad_RAW) X(FreeChunk) \
+      X(PlayChannel) X(HaltChannel) X(Volume) X(Playing) X(GetChunk)
+struct MixerFunctions {
+#define MIXER_FUNCTION(name) decltype(&::Mix_##name) name = nullptr;
+  MIXER_FUNCTIONS(MIXER_FUNCTION)
+#undef MIXER_FUNCTION
+};
+
+// SDL_mixer, opened when the sound device first opens: on the desktop after
+// the first frame (it brings fluidsynth, glib and more, which the first
+// frame does without); null when it could not be, with the reason in `why`.
+// The browser's build has it linked in.
+const MixerFunctions* mixer_library(std::string* why) {
+  static std::string failure;
+  static const MixerFunctions* loaded = []() -> const MixerFunctions* {
+    static MixerFunctions f;
+#ifdef __EMSCRIPTEN__
+#define MIXER_TAKE(name) f.name = &::Mix_##name;
+    MIXER_FUNCTIONS(MIXER_TAKE)
+#undef MIXER_TAKE
+    return &f;
+#else
+    static SharedLibrary library;
+    bool ok = library.open(GLYPHFALL_MIXER_SONAME, &failure);
+#define MIXER_BIND(name) ok = ok && library.bind(f.name, "Mix_" #name, &failure);
+    MIXER_FUNCTIONS(MIXER_BIND)
+#undef MIXER_BIND
+    return ok ? &f : nullptr;
+#endif
+  }();
+  if (!loaded && why) *why = failure;
+  return loaded;
+}
+
+// The library's functions, once the device is open (so it is loaded).
+const MixerFunctions& mixer() { return *mixer_library(nullptr); }
 
 constexpr int channel_count = 32;
 constexpr size_t max_pitched_chunks = 64;
@@ -25,17 +66,17 @@ int pitch_key(double pitch) { return pitch_hundredths(pitch); }
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(std::string folder) : folder_(std::move(folder)) {
-    Mix_QuerySpec(&rate_, &format_, &channels_);
-    voices_.resize(size_t(Mix_AllocateChannels(channel_count)));
+    mixer().QuerySpec(&rate_, &format_, &channels_);
+    voices_.resize(size_t(mixer().AllocateChannels(channel_count)));
   }
 
   ~SdlAudio() override {
     // Channels must stop before their chunks are freed.
-    Mix_HaltChannel(-1);
-    for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);
+    mixer().HaltChannel(-1);
+    for (auto& [key, p] : pitched_) mixer().FreeChunk(p.chunk);
     for (auto& [name, chunk] : bases_)
-      if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+      if (chunk) mixer().FreeChunk(chunk);
+    mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -46,20 +87,20 @@ class SdlAudio : public Audio {
     if (ch < 0) return no_sound;
     // Volume is set before starting so the first buffer is not mixed at the old gain.
     const double g = std::isfinite(gain) ? std::clamp(gain, 0.0, 1.0) : 0.0;
-    Mix_Volume(ch, int(std::lround(g * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return no_sound;
+    mixer().Volume(ch, int(std::lround(g * MIX_MAX_VOLUME)));
+    if (mixer().PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return no_sound;
     voices_[size_t(ch)] = Voice{next_handle_, chunk, name};
     return next_handle_++;
   }
 
   void stop(SoundHandle handle) override {
     for (size_t ch = 0; ch < voices_.size(); ++ch)
-      if (voices_[ch].handle == handle && running(ch)) Mix_HaltChannel(int(ch));
+      if (voices_[ch].handle == handle && running(ch)) mixer().HaltChannel(int(ch));
   }
 
   void stop_all(const std::string& name) override {
     for (size_t ch = 0; ch < voices_.size(); ++ch)
-      if (voices_[ch].name == name && running(ch)) Mix_HaltChannel(int(ch));
+      if (voices_[ch].name == name && running(ch)) mixer().HaltChannel(int(ch));
   }
 
   bool is_playing(SoundHandle handle) const override {
@@ -96,7 +137,7 @@ class SdlAudio : public Audio {
   // Channels are reused, so the channel must still hold the chunk we started.
   bool running(size_t ch) const {
     const Voice& v = voices_[ch];
-    return v.chunk && Mix_Playing(int(ch)) && Mix_GetChunk(int(ch)) == v.chunk;
+    return v.chunk && mixer().Playing(int(ch)) && mixer().GetChunk(int(ch)) == v.chunk;
   }
 
   bool chunk_playing(const Mix_Chunk* chunk) const {
@@ -107,7 +148,7 @@ class SdlAudio : public Audio {
 
   int free_channel() const {
     for (size_t ch = 0; ch < voices_.size(); ++ch)
-      if (!Mix_Playing(int(ch))) return int(ch);
+      if (!mixer().Playing(int(ch))) return int(ch);
     return -1;
   }
 
@@ -122,7 +163,7 @@ class SdlAudio : public Audio {
         std::fprintf(stderr, "glyphfall: no sound %s: no such file (yet)\n", path.c_str());
       return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // converts to the device format
+    Mix_Chunk* chunk = mixer().LoadWAV(path.c_str());  // converts to the device format
     if (!chunk) std::fprintf(stderr, "glyphfall: no sound %s: %s\n", path.c_str(), Mix_GetError());
     bases_.emplace(name, chunk);
     return chunk;
@@ -138,7 +179,8 @@ class SdlAudio : public Audio {
       if (pcm.empty()) return nullptr;
       evict();
       it = pitched_.emplace(std::pair{name, key}, Pitched{std::move(pcm)}).first;
-      it->second.chunk = Mix_QuickLoad_RAW(it->second.pcm.data(), Uint32(it->second.pcm.size()));
+      it->second.chunk =
+          mixer().QuickLoad_RAW(it->second.pcm.data(), Uint32(it->second.pcm.size()));
       if (!it->second.chunk) {
         pitched_.erase(it);
         return nullptr;
@@ -184,7 +226,7 @@ class SdlAudio : public Audio {
             (victim == pitched_.end() || it->second.last_used < victim->second.last_used))
           victim = it;
       if (victim == pitched_.end()) return;
-      Mix_FreeChunk(victim->second.chunk);
+      mixer().FreeChunk(victim->second.chunk);
       pitched_.erase(victim);
     }
   }
@@ -204,24 +246,17 @@ class SdlAudio : public Audio {
 }  // namespace
 
 std::unique_ptr<Audio> make_sdl_audio(const std::string& folder, std::string* why) {
+  if (!mixer_library(why)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (why) *why = std::string("audio init failed: ") + SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     if (why) *why = std::string("audio device failed: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return std::make_unique<SdlAudio>(folder);
-}
-
-bool sound_device_after_first_frame() {
-#ifdef __EMSCRIPTEN__
-  return true;
-#else
-  return false;
-#endif
 }
 
 size_t sdl_audio_chunk_bytes(Audio& audio, const std::string& name, double pitch) {

@@ -5,18 +5,52 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/net/web_transfers.h"
+#include "platform/runtime/shared_library.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
-bool curl_ready() {
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
+// The libcurl functions the transfers call.
+#define CURL_FUNCTIONS(X)                                                                    \
+  X(global_init)                                                                             \
+  X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_cleanup) X(easy_strerror) X(multi_init) \
+      X(multi_add_handle) X(multi_remove_handle) X(multi_perform) X(multi_info_read)         \
+          X(multi_cleanup) X(slist_append) X(slist_free_all)
+struct CurlFunctions {
+#define CURL_FUNCTION(name) decltype(&::curl_##name) name = nullptr;
+  CURL_FUNCTIONS(CURL_FUNCTION)
+#undef CURL_FUNCTION
+};
+
+// libcurl, opened and started when the first transfer starts (none of the
+// first frame needs it); null when it could not be, with the reason in `why`
+// (each refused transfer says it).
+const CurlFunctions* curl_library(const char** why) {
+  static std::string failure;
+  static const CurlFunctions* loaded = []() -> const CurlFunctions* {
+    static SharedLibrary library;
+    static CurlFunctions f;
+    bool ok = library.open(GLYPHFALL_CURL_SONAME, &failure);
+#define CURL_BIND(name) ok = ok && library.bind(f.name, "curl_" #name, &failure);
+    CURL_FUNCTIONS(CURL_BIND)
+#undef CURL_BIND
+    if (ok && f.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      failure = "the web library did not start";
+      ok = false;
+    }
+    return ok ? &f : nullptr;
+  }();
+  if (!loaded && why) *why = failure.c_str();
+  return loaded;
 }
+
+// The library's functions, once a transfer has started (so it is loaded).
+const CurlFunctions& curl() { return *curl_library(nullptr); }
 
 struct Transfer {
   int64_t request = 0;
@@ -38,7 +72,9 @@ struct Transfer {
   curl_slist* headers = nullptr;
   std::string etag;
   int redirects = 0;
-  ~Transfer() { curl_slist_free_all(headers); }
+  ~Transfer() {
+    if (headers) curl().slist_free_all(headers);
+  }
 };
 
 // The ETag of the answer; each answer's headers start anew (a redirect or a
@@ -120,7 +156,7 @@ const char* failure_cause(const Transfer& t, CURLcode result, long status) {
   if (result == CURLE_OPERATION_TIMEDOUT) {
     // Timed out after connecting: the server was there but too slow.
     curl_off_t connected = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connected);
+    curl().easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connected);
     return connected > 0 ? download_failure_too_slow : download_failure_no_connection;
   }
   if (status == 200) return download_failure_cut_short;
@@ -131,18 +167,18 @@ const char* failure_cause(const Transfer& t, CURLcode result, long status) {
 // is on the same origin and the hops are few; false when it must fail.
 bool follow_redirect(CURLM* multi, Transfer& t) {
   char* next = nullptr;
-  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
+  curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
   if (!next || t.redirects >= max_redirects) return false;
   std::string target = without_credentials(next);
   if (origin_of(target).empty() || origin_of(target) != origin_of(t.url)) return false;
   ++t.redirects;
-  curl_multi_remove_handle(multi, t.easy);
+  curl().multi_remove_handle(multi, t.easy);
   t.url = target;
   t.body.clear();
   t.etag.clear();
   t.too_large = false;
-  curl_easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
-  return curl_multi_add_handle(multi, t.easy) == CURLM_OK;
+  curl().easy_setopt(t.easy, CURLOPT_URL, t.url.c_str());
+  return curl().multi_add_handle(multi, t.easy) == CURLM_OK;
 }
 
 // Why a 3xx answer was not used, as its status says: only one that names
@@ -150,7 +186,7 @@ bool follow_redirect(CURLM* multi, Transfer& t) {
 // they were sent).
 const char* redirect_reason(const Transfer& t, long status) {
   char* next = nullptr;
-  curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
+  curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &next);
   if (status == 304) return "not modified, so no copy came with it";
   if (next) return "sent to another address";
   return "a redirect that names no address";
@@ -171,7 +207,7 @@ void finish_service(Runtime& rt, Transfer& t, CURLcode result, long status) {
                               : failure_cause(t, result, status == 200 ? 200 : 0);
     const char* why = redirected   ? redirect_reason(t, status)
                       : t.error[0] ? t.error
-                                   : curl_easy_strerror(result);
+                                   : curl().easy_strerror(result);
     std::fprintf(stderr, "glyphfall: %s %s failed: status %ld, %s\n", t.service.method.c_str(),
                  t.url.c_str(), status, why);
   }
@@ -182,10 +218,10 @@ class CurlTransfers final : public WebTransfers {
  public:
   ~CurlTransfers() override {
     for (auto& t : transfers_) {
-      if (multi_) curl_multi_remove_handle(multi_, t->easy);
-      curl_easy_cleanup(t->easy);
+      if (multi_) curl().multi_remove_handle(multi_, t->easy);
+      curl().easy_cleanup(t->easy);
     }
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl().multi_cleanup(multi_);
   }
 
   size_t running() const override { return transfers_.size(); }
@@ -204,9 +240,10 @@ const char* CurlTransfers::start(int64_t request, const std::string& url, const 
                                  const std::string& name, InstanceId requester,
                                  const DownloadLimits& limits, const WebRequest* service,
                                  WebDownloads::AnswerHandler& done) {
-  if (!curl_ready()) return "the web library did not start";
-  if (!multi_ && !(multi_ = curl_multi_init())) return "the web library did not start";
-  CURL* easy = curl_easy_init();
+  const char* no_library = nullptr;
+  if (!curl_library(&no_library)) return no_library;
+  if (!multi_ && !(multi_ = curl().multi_init())) return "the web library did not start";
+  CURL* easy = curl().easy_init();
   if (!easy) return "the web library did not start";
 
   auto t = std::make_unique<Transfer>();
@@ -218,53 +255,54 @@ const char* CurlTransfers::start(int64_t request, const std::string& url, const 
   t->name = name;
   t->easy = easy;
   t->max_bytes = limits.max_bytes;
-  curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(easy, CURLOPT_URL, t->url.c_str());
+  curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A download asked for over https never goes on over plain http: a
   // redirect may not strip the protection from what is fetched.
   const bool secure = t->url.rfind("https://", 0) == 0;
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+  curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   if (service) {
     t->service = *service;
     const WebRequest& r = t->service;
-    if (r.method != "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    if (r.method != "GET") curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     if (r.body) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body->data());
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body->size()));
+      curl().easy_setopt(easy, CURLOPT_POSTFIELDS, r.body->data());
+      curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(r.body->size()));
     }
     // No "Expect: 100-continue" round trip before a body.
-    t->headers = curl_slist_append(t->headers, "Expect:");
-    for (const std::string& h : r.headers) t->headers = curl_slist_append(t->headers, h.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
+    t->headers = curl().slist_append(t->headers, "Expect:");
+    for (const std::string& h : r.headers) t->headers = curl().slist_append(t->headers, h.c_str());
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
     if (!r.user.empty()) {
-      curl_easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
-      curl_easy_setopt(easy, CURLOPT_USERNAME, r.user.c_str());
-      curl_easy_setopt(easy, CURLOPT_PASSWORD, r.password.c_str());
+      curl().easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+      curl().easy_setopt(easy, CURLOPT_USERNAME, r.user.c_str());
+      curl().easy_setopt(easy, CURLOPT_PASSWORD, r.password.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, on_header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, on_header);
+    curl().easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
     // Redirects are judged one by one in pump().
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   } else {
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   }
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "glyphfall");
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connect_seconds);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_bytes);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.low_speed_seconds);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.total_seconds);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, on_body);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, on_progress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
-  if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(easy, CURLOPT_USERAGENT, "glyphfall");
+  curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connect_seconds);
+  curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_bytes);
+  curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.low_speed_seconds);
+  curl().easy_setopt(easy, CURLOPT_TIMEOUT, limits.total_seconds);
+  curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, on_body);
+  curl().easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+  curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, on_progress);
+  curl().easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+  curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
+  curl().easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+  if (curl().multi_add_handle(multi_, easy) != CURLM_OK) {
+    curl().easy_cleanup(easy);
     return "the transfer could not start";
   }
   if (service) t->done = std::move(done);
@@ -277,8 +315,8 @@ bool CurlTransfers::cancel(int64_t request) {
     if (transfers_[i]->request != request) continue;
     // The body is still in memory: dropping the transfer leaves no file.
     CURL* easy = transfers_[i]->easy;
-    curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
+    curl().multi_remove_handle(multi_, easy);
+    curl().easy_cleanup(easy);
     transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(i));
     return true;
   }
@@ -289,7 +327,7 @@ void CurlTransfers::pump(Runtime& rt) {
   if (!multi_ || transfers_.empty()) return;
 
   int still_running = 0;
-  curl_multi_perform(multi_, &still_running);
+  curl().multi_perform(multi_, &still_running);
   for (auto& t : transfers_) {
     if (t->received == t->posted_received && t->total == t->posted_total) continue;
     t->posted_received = t->received;
@@ -299,12 +337,12 @@ void CurlTransfers::pump(Runtime& rt) {
   }
 
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* msg = curl().multi_info_read(multi_, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     CURL* easy = msg->easy_handle;
     CURLcode result = msg->data.result;
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     for (size_t i = 0; i < transfers_.size(); ++i) {
       if (transfers_[i]->easy != easy) continue;
       Transfer& running = *transfers_[i];
@@ -313,7 +351,7 @@ void CurlTransfers::pump(Runtime& rt) {
         break;
       std::unique_ptr<Transfer> t = std::move(transfers_[i]);
       transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(i));
-      curl_multi_remove_handle(multi_, easy);
+      curl().multi_remove_handle(multi_, easy);
       int code = static_cast<int>(status);
       if (t->done) {
         finish_service(rt, *t, result, status);
@@ -331,13 +369,13 @@ void CurlTransfers::pump(Runtime& rt) {
       } else {
         const char* why = result == CURLE_OK ? "no file"
                           : t->error[0]      ? t->error
-                                             : curl_easy_strerror(result);
+                                             : curl().easy_strerror(result);
         std::fprintf(stderr, "glyphfall: %s %s failed: status %ld, %s\n",
                      t->to_file ? "download" : "page", t->url.c_str(), status, why);
         rt.post_async(t->requester, t->request, download_failed, code,
                       failure_cause(*t, result, status));
       }
-      curl_easy_cleanup(easy);
+      curl().easy_cleanup(easy);
       break;
     }
   }
