@@ -18,10 +18,11 @@
 namespace {
 
 // The SDL_mixer functions the sound calls.
-#define MIXER_FUNCTIONS(X)                                                                \
-  X(OpenAudio)                                                                            \
-  X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV) X(QuickLoad_RAW) X(FreeChunk) \
-      X(PlayChannel) X(HaltChannel) X(Volume) X(Playing) X(GetChunk)
+// clang-format off
+#define MIXER_FUNCTIONS(X) \
+  X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV) X(QuickLoad_RAW) \
+  X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Volume) X(Playing) X(GetChunk)
+// clang-format on
 struct MixerFunctions {
 #define MIXER_FUNCTION(name) decltype(&::Mix_##name) name = nullptr;
   MIXER_FUNCTIONS(MIXER_FUNCTION)

@@ -16,11 +16,12 @@
 
 namespace {
 // The libcurl functions the transfers call.
-#define CURL_FUNCTIONS(X)                                                                    \
-  X(global_init)                                                                             \
-  X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_cleanup) X(easy_strerror) X(multi_init) \
-      X(multi_add_handle) X(multi_remove_handle) X(multi_perform) X(multi_info_read)         \
-          X(multi_cleanup) X(slist_append) X(slist_free_all)
+// clang-format off
+#define CURL_FUNCTIONS(X) \
+  X(global_init) X(easy_init) X(easy_setopt) X(easy_getinfo) X(easy_cleanup) \
+  X(easy_strerror) X(multi_init) X(multi_add_handle) X(multi_remove_handle) \
+  X(multi_perform) X(multi_info_read) X(multi_cleanup) X(slist_append) X(slist_free_all)
+// clang-format on
 struct CurlFunctions {
 #define CURL_FUNCTION(name) decltype(&::curl_##name) name = nullptr;
   CURL_FUNCTIONS(CURL_FUNCTION)
