@@ -28,7 +28,11 @@ struct Ended {
 // Runs the game with `arguments`, the library file `hidden` (if any) read as
 // an empty file.
 Ended run_hiding(const TempDir& dir, const std::string& hidden, const std::string& arguments) {
-  std::string game = std::string(GLYPHFALL_BINARY) + " " + arguments;
+  // The time host is a closed port here: the check's request fails either way.
+  std::string game =
+      "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+      "GLYPHFALL_TIME_HOST=http://127.0.0.1:9 " +
+      std::string(GLYPHFALL_BINARY) + " " + arguments;
   std::string hide = hidden.empty() ? ""
                                     : "mount --bind /dev/null " +
                                           std::filesystem::canonical(hidden).string() + " && ";
