@@ -508,7 +508,6 @@ class WindowRun {
       s.window = open_window(config, start);
     }
     if (!s.window) return fail("cannot open a window");
-    set_icon(s.window, config.icon_png);
     s.renderer =
         SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
@@ -529,7 +528,11 @@ class WindowRun {
   // Runs one frame; false once the game has ended or the window was closed.
   bool frame() {
     if (done()) return false;
-    pump_->poll();
+    // The first frame is shown before the window's events are first looked
+    // at, and the icon (a PNG to decode) is set after it: neither is needed to
+    // show it. What that first poll would bring (the window's mapping, the
+    // keyboard's map, any early press) waits one frame; nothing is lost.
+    if (shown_) pump_->poll();
     if (done()) return false;
     if (hooks_.step) hooks_.step();
     s_.canvas->begin_frame();
@@ -537,6 +540,10 @@ class WindowRun {
     s_.canvas->end_frame();
     present(s_.renderer, s_.canvas->target(), config_.display_height);
     if (hooks_.presented) hooks_.presented();
+    if (!shown_) {
+      shown_ = true;
+      set_icon(s_.window, config_.icon_png);
+    }
     return true;
   }
 
@@ -559,6 +566,7 @@ class WindowRun {
   FrameHooks hooks_;
   WindowSession s_;
   std::unique_ptr<EventPump> pump_;
+  bool shown_ = false;  // the first frame has reached the window
 };
 
 }  // namespace
