@@ -159,6 +159,72 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
   addEventListener('glyphfall-firstFrame', fetchLaterData, { once: true });
 
+  // The images the first frame shows, decoded by the browser's own decoder
+  // off the page's thread while the game makes its canvas and renderer; the
+  // game takes each one's pixels, as the file holds them (not premultiplied,
+  // no colour conversion), at its first draw. A browser without the decoder
+  // leaves them to the game's own at that draw.
+  var orders = ['BGRA', 'RGBA', 'BGRX', 'RGBX'];
+  var images = new Map();
+  Module.glyphfallImages = {
+    taken: 0,  // images whose pixels the game took from here
+    start: function (path) {
+      if (typeof ImageDecoder !== 'function') return false;
+      if (images.has(path)) return true;
+      var image = { state: 0 };
+      images.set(path, image);
+      var failed = function (e) {
+        image.state = -1;
+        console.warn('glyphfall: the browser did not decode ' + path + ' (' + e + '); the game does');
+      };
+      try {
+        var decoder = new ImageDecoder({ data: FS.readFile(path), type: 'image/png',
+                                         premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+      } catch (e) {
+        failed(e);
+        return true;
+      }
+      decoder.decode().then(function (result) {
+        var frame = result.image;
+        image.order = orders.indexOf(frame.format);
+        if (image.order < 0) throw new Error('pixels as ' + frame.format);
+        image.width = frame.visibleRect.width;
+        image.height = frame.visibleRect.height;
+        image.pixels = new Uint8Array(frame.allocationSize());
+        return frame.copyTo(image.pixels).then(function (layout) {
+          image.offset = layout[0].offset;
+          image.stride = layout[0].stride;
+          frame.close();
+        });
+      }).then(function () {
+        if (image.state === 0) image.state = 1;
+      }, failed).finally(function () { decoder.close(); });
+      return true;
+    },
+    state: function (path, size) {
+      var image = images.get(path);
+      if (!image) return -1;
+      if (image.state === 1) {
+        HEAP32[size >> 2] = image.width;
+        HEAP32[(size >> 2) + 1] = image.height;
+        HEAP32[(size >> 2) + 2] = image.order;
+      }
+      return image.state;
+    },
+    copy: function (path, pixels, pitch) {
+      var image = images.get(path), row = image.width * 4;
+      if (image.stride === row && pitch === row) {
+        HEAPU8.set(image.pixels.subarray(image.offset, image.offset + row * image.height), pixels);
+      } else for (var y = 0; y < image.height; y++) {
+        var from = image.offset + y * image.stride;
+        HEAPU8.set(image.pixels.subarray(from, from + row), pixels + y * pitch);
+      }
+      images.delete(path);
+      this.taken++;
+    },
+    forget: function (path) { images.delete(path); }
+  };
+
   // Marks the game sets (firstFrame, menuReady), with their time in ms.
   Module.glyphfallMark = function (name, ms) {
     document.documentElement.dataset[name] = String(ms);

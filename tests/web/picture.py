@@ -3,8 +3,9 @@ import struct
 import zlib
 
 
-def read_png(path):
-    """(width, height, rows of (r, g, b) tuples)."""
+def read_png(path, alpha=False):
+    """(width, height, rows of (r, g, b) tuples, or (r, g, b, a) with `alpha`
+    where the file has it)."""
     with open(path, "rb") as f:
         data = f.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG"
@@ -38,7 +39,8 @@ def read_png(path):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * bpp:x * bpp + 3]) for x in range(w)])
+        keep = bpp if alpha else 3
+        rows.append([tuple(line[x * bpp:x * bpp + keep]) for x in range(w)])
         prev = line
     return w, h, rows
 

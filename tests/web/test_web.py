@@ -4,6 +4,7 @@
 after scripts/build-web (the page in web/) and the desktop build (build/,
 whose program answers the dictionary questions and draws the reference
 menu)."""
+import base64
 import os
 import subprocess
 import sys
@@ -79,6 +80,60 @@ class WebPage(unittest.TestCase):
         subprocess.run([DESKTOP, "--headless", "--frames", "60", "--data-dir",
                         os.path.join(self.temp, "desktop"), "--screenshot", ref], check=True)
         self.assertLess(differs_from(shot, read_png(ref)), 0.12, "the picture is not the menu")
+
+    def test_the_first_frames_images_are_the_browsers_decodes_pixel_for_pixel(self):
+        b = self.browser()
+        self.start(b)
+        # The menu's images came from the page's decoder, none from the game's own.
+        self.assertGreaterEqual(b.js("return Module.glyphfallImages.taken"), 10)
+        self.assertEqual([m for m in b.console() if "did not decode" in m], [])
+        # The menu looks as it does in a browser without the decoder, where the
+        # game decodes every image itself.
+        own = self.browser()
+        own.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                   {"source": "delete window.ImageDecoder;"})
+        self.start(own)
+        self.assertEqual(own.js("return Module.glyphfallImages.taken"), 0)
+        for page in (b, own):
+            page.wait("the menu to take taps", lambda: page.mark("menuReady"))
+            time.sleep(0.5)
+        shots = [read_png(page.screenshot(os.path.join(self.temp, f"menu-{n}.png")))
+                 for n, page in enumerate((b, own))]
+        differing = sum(a != b for r0, r1 in zip(shots[0][2], shots[1][2]) for a, b in zip(r0, r1))
+        self.assertEqual(differing, 0, "pixels of the menu differ with the game's own decoder")
+        # And they are the files' own pixels: soft edges not premultiplied, no
+        # colour conversion, whatever byte order the browser hands over.
+        orders = {0: (2, 1, 0, 3), 1: (0, 1, 2, 3), 2: (2, 1, 0), 3: (0, 1, 2)}
+        for name in ("spr_logo.png", "spr_button_720x120.png", "spr_menu_icons.png"):
+            with self.subTest(name):
+                got = b.driver.execute_async_script("""
+                    const path = arguments[0], done = arguments[arguments.length - 1];
+                    const images = Module.glyphfallImages, size = Module._malloc(12);
+                    images.start(path);
+                    (function poll() {
+                      const state = images.state(path, size);
+                      if (state === 0) return setTimeout(poll, 20);
+                      if (state < 0) return done(null);
+                      const [w, h, order] = HEAP32.slice(size >> 2, (size >> 2) + 3);
+                      const pixels = Module._malloc(w * h * 4);
+                      images.copy(path, pixels, w * 4);
+                      const bytes = HEAPU8.slice(pixels, pixels + w * h * 4);
+                      Module._free(pixels);
+                      Module._free(size);
+                      let text = '';
+                      for (let i = 0; i < bytes.length; i += 32768)
+                        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+                      done([w, h, order, btoa(text)]);
+                    })();""", "/assets/sprites/" + name)
+                self.assertIsNotNone(got, "the browser did not decode it")
+                w, h, order, data = got
+                pixels = base64.b64decode(data)
+                fw, fh, rows = read_png(os.path.join(ROOT, "assets", "sprites", name), alpha=True)
+                self.assertEqual((w, h), (fw, fh))
+                wrong = [(x, y) for y in range(h) for x in range(w)
+                         if tuple(pixels[(y * w + x) * 4 + c] for c in orders[order])
+                         != rows[y][x][:len(orders[order])]]
+                self.assertEqual(len(wrong), 0, f"pixels unlike the file's, first at {wrong[:3]}")
 
     def test_a_level_played_by_taps_and_keys_scores_its_words(self):
         b = self.browser()

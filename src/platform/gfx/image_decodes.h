@@ -3,8 +3,10 @@
 // sprite files it will draw, and each decodes on a thread of its own while
 // the window and its renderer are being made; a headless run's screenshot
 // has the first frame's images decoded while the run's frames go on. The
-// browser's build has no threads: there every image decodes at its first
-// draw, as all others do.
+// browser's build has no threads: there the page's own image decoder (off
+// the page's thread) decodes them while the canvas and its renderer are
+// made, and the first frame waits until they are in; a browser without one
+// decodes every image at its first draw, as all others.
 
 struct SDL_Surface;
 
@@ -25,6 +27,10 @@ class ImageDecodes {
   // frees it. Null when it was not started here, was taken already or would
   // not load (the caller's own load then says why).
   SDL_Surface* take(const std::string& file);
+  // True while decodes started here have not ended and take() could not
+  // wait for them (the browser's, which end between frames), for at most a
+  // few seconds after their start.
+  bool pending() const;
 
  private:
   struct Decode;

@@ -32,8 +32,11 @@ class FramePacer {
 
 // Calls `frame` once per frame until it returns false, then `done` once.
 // On the desktop it returns after `done`; in the browser it returns at once
-// and the page's animation frames call `frame`.
-void run_frames(std::function<bool()> frame, std::function<void()> done);
+// and the page's animation frames call `frame`. The first frame waits until
+// `ready` (when given) says true: in the browser its images come from the
+// page's decoder between animation frames.
+void run_frames(std::function<bool()> frame, std::function<void()> done,
+                std::function<bool()> ready = nullptr);
 
 // True where run_frames returns before the frames have run (the browser).
 bool frames_outlive_caller();

@@ -19,6 +19,7 @@ namespace {
 struct WebLoop {
   std::function<bool()> frame;
   std::function<void()> done;
+  std::function<bool()> ready;  // until it says true, no frame runs (nor counts)
   FramePacer pacer{static_cast<uint64_t>(emscripten_get_now())};
 };
 
@@ -26,6 +27,11 @@ WebLoop* running_loop = nullptr;
 
 void animation_frame() {
   WebLoop& loop = *running_loop;
+  if (loop.ready) {
+    if (!loop.ready()) return;
+    loop.ready = nullptr;
+    loop.pacer = FramePacer(static_cast<uint64_t>(emscripten_get_now()));
+  }
   const double began = emscripten_get_now();
   const auto now = static_cast<uint64_t>(began);
   if (now < loop.pacer.due_ms()) return;
@@ -43,8 +49,9 @@ void animation_frame() {
 
 }  // namespace
 
-void run_frames(std::function<bool()> frame, std::function<void()> done) {
-  running_loop = new WebLoop{std::move(frame), std::move(done)};
+void run_frames(std::function<bool()> frame, std::function<void()> done,
+                std::function<bool()> ready) {
+  running_loop = new WebLoop{std::move(frame), std::move(done), std::move(ready)};
   // 0: the browser's animation frame; false: return to the caller at once.
   emscripten_set_main_loop(animation_frame, 0, false);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/host/frame_loop.h"
 
-void run_frames(std::function<bool()> frame, std::function<void()> done) {
+void run_frames(std::function<bool()> frame, std::function<void()> done,
+                std::function<bool()> ready) {
+  while (ready && !ready()) SDL_Delay(1);
   FramePacer pacer(SDL_GetTicks64());
   while (frame()) {
     pacer.ran(SDL_GetTicks64());

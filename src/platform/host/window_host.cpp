@@ -420,16 +420,24 @@ void centre_in(const SDL_Rect& usable, WindowPlacement* p) {
 SDL_Window* open_window(const WindowConfig& config, const WindowPlacement& p) {
   // High-DPI windows render at their real pixel size: present() letterboxes
   // into the renderer's output, and pointer positions follow it there.
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+  // The page's renderer is WebGL's: a canvas made for it at once is not made
+  // again when the renderer comes.
+  flags |= SDL_WINDOW_OPENGL;
+#endif
   return SDL_CreateWindow(config.title.c_str(), p.x, p.y, p.width, p.height, flags);
 }
 
-void set_icon(SDL_Window* window, const std::string& png) {
+// The page's icons are its manifest's: a canvas has none to decode.
+void set_icon([[maybe_unused]] SDL_Window* window, [[maybe_unused]] const std::string& png) {
+#ifndef __EMSCRIPTEN__
   if (png.empty()) return;
   if (SDL_Surface* icon = IMG_Load(png.c_str())) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   }
+#endif
 }
 
 // Video started by window_available(), which the next window takes over
@@ -581,7 +589,8 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
              [run, closed] {
                run->close();
                if (closed) closed();
-             });
+             },
+             [images = config.first_images] { return !images || !images->pending(); });
   return 0;
 }
 

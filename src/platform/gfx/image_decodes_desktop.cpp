@@ -25,10 +25,6 @@ ImageDecodes::~ImageDecodes() {
 }
 
 void ImageDecodes::start(const std::string& folder, const std::vector<std::string>& files) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  (void)folder;
-  (void)files;
-#else
   for (const std::string& file : files) {
     if (std::any_of(decodes_.begin(), decodes_.end(),
                     [&](const auto& d) { return d->file == file; }))
@@ -44,8 +40,10 @@ void ImageDecodes::start(const std::string& folder, const std::vector<std::strin
     }
     decodes_.push_back(std::move(d));
   }
-#endif
 }
+
+// A decode still running is waited for by its take.
+bool ImageDecodes::pending() const { return false; }
 
 SDL_Surface* ImageDecodes::take(const std::string& file) {
   for (auto& d : decodes_) {
