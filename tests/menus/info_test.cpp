@@ -13,6 +13,7 @@
 #include "menus/credits.h"
 #include "menus/credits_panels.h"
 #include "kit/kit.h"
+#include "kit/save_fixture.h"
 #include "platform/files/file_area.h"
 
 namespace {
@@ -49,6 +50,8 @@ std::string drawn(Kit& kit) {
 // open no web address; each page's close (or the back key) leaves the
 // information panel open under it.
 TEST(InfoPanel, CreditsAndPrivacyArePagesInTheGame) {
+  // A build without hosts: the suite's own local time host is not named.
+  ScopedEnv no_time_host("GLYPHFALL_TIME_HOST", std::nullopt);
   for (const char* language : {"en-GB", "no-NB"}) {
     SCOPED_TRACE(language);
     Settings s;
