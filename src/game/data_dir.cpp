@@ -1,5 +1,6 @@
 #include "game/data_dir.h"
 
+#include <set>
 #include <vector>
 
 #include "platform/files/file_area.h"
@@ -25,8 +26,11 @@ std::string missing_data(const std::string& dir, SpriteSheet* sprites_out) {
   std::string error;
   if (!file_exists(dir + "/sprites/manifest.json")) return "no sprites/manifest.json";
   if (!sprites.load(dir + "/sprites", &error)) return error;
+  // One listing of the folder, not a look per file: in the browser each
+  // look is a walk of the page's file tree.
+  const std::set<std::string> files = regular_files_in(dir + "/sprites");
   for (const auto& [name, info] : sprites.all())
-    if (!file_exists(dir + "/sprites/" + info.file)) return "no sprites/" + info.file;
+    if (!files.contains(info.file)) return "no sprites/" + info.file;
   for (const char* f : needed_files)
     if (!file_exists(dir + "/" + f)) return std::string("no ") + f;
   for (const char* f : needed_folders)

@@ -338,3 +338,13 @@ bool folder_exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+std::set<std::string> regular_files_in(const std::string& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code kind;
+    if (entry.is_regular_file(kind)) names.insert(entry.path().filename().string());
+  }
+  return names;
+}

@@ -85,3 +85,6 @@ std::optional<std::string> read_whole_file(const std::string& path, size_t limit
 std::optional<std::string> read_regular_file(const std::string& path);
 bool file_exists(const std::string& path);
 bool folder_exists(const std::string& path);
+// The names of the regular files in `folder` (links followed, as
+// file_exists does), read with one listing; none when it cannot be listed.
+std::set<std::string> regular_files_in(const std::string& folder);
