@@ -34,8 +34,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         // A visit that could not read all that was kept writes nothing back,
         // so that what it lacks never replaces the kept progress.
         unread = true;
-        Module.glyphfallStorageProblem('The progress kept in this browser could not be read. ' +
-                                       'This visit keeps nothing, so what was kept stays as it was.', err);
+        storageProblem(2, 'the kept files could not all be read; this visit writes nothing back', err);
       }
       removeRunDependency('glyphfall-data');
     });
@@ -81,7 +80,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // another after it. A write-back that fails (the browser's storage full,
   // say) leaves the last one that worked in place; the next one that works
   // keeps everything again.
-  var syncing = false, again = false, unread = false, failing = false;
+  var syncing = false, again = false, unread = false;
   Module.glyphfallSyncs = 0;
   Module.glyphfallSyncData = function () {
     if (unread) return;
@@ -90,26 +89,22 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.syncfs(false, function (err) {
       syncing = false;
       Module.glyphfallSyncs++;
-      if (err) {
-        failing = true;
-        Module.glyphfallStorageProblem('Progress could not be kept in this browser: its storage is full ' +
-                                       'or turned off. What was kept before is still there, and the ' +
-                                       'game tries again at its next save.', err);
-      } else if (failing) {
-        failing = false;
-        Module.glyphfallStorageProblem('');
-      }
+      if (err) storageProblem(1, 'the files could not be written back; what was kept stays', err);
+      else if (Module.glyphfallFolderKept === 1) storageProblem(0);
       if (again) { again = false; Module.glyphfallSyncData(); }
     });
   };
-  // Shows a storage problem on the page's banner ('' takes it away); the
-  // browser's own words for it go to the console.
-  Module.glyphfallStorageProblem = function (text, cause) {
-    if (text) console.error('glyphfall: ' + text + ' (' + cause + ')');
-    Module.glyphfallStorageError = text ? String(cause) : '';
-    var note = document.getElementById('storage-note');
-    if (note) { note.textContent = text; note.hidden = !text; }
-  };
+  // How the kept files stand, read by the game each frame, which tells the
+  // player in their language (src/platform/files/file_sync_browser.cpp): 0
+  // kept, 1 the last write-back failed, 2 this visit writes nothing back.
+  // The browser's own words for a problem go to the console.
+  Module.glyphfallFolderKept = 0;
+  Module.glyphfallStorageError = '';
+  function storageProblem(state, what, cause) {
+    if (state) console.error('glyphfall: ' + what + ' (' + cause + ')');
+    Module.glyphfallFolderKept = state;
+    Module.glyphfallStorageError = state ? String(cause) : '';
+  }
 
   var online = navigator.onLine;
   addEventListener('online', function () { online = true; });

@@ -15,6 +15,7 @@
 #include "core/game_flow.h"
 #include "core/globals.h"
 #include "core/texts.h"
+#include "platform/files/file_sync.h"
 #include "platform/gfx/particles.h"
 #include "platform/platform.h"
 #include "platform/runtime/runtime.h"
@@ -108,6 +109,10 @@ class Game : public Globals, public Texts {
   // The last save failed and said so: a full disk or a read-only folder
   // fails every save after it, which is said once, not at each.
   bool save_failing = false;
+  // How the saved files stand where they are kept for the next run (the
+  // browser writes its folder back to its storage after a save), as the
+  // player was last told.
+  FolderKept folder_kept = FolderKept::kept;
   // This run plays without saving: there is no folder for the game's files
   // (no_data_folder), or the save files cannot be opened by this user. The
   // files are left as they are; the reason was said once.

@@ -29,9 +29,11 @@ struct GameFlow {
   std::vector<Step> start_up;
 
   // Jobs of the persistent controller: when it is made, at every scene start,
-  // for each web result, and at shut-down before the lists are released.
+  // at each frame, for each web result, and at shut-down before the lists
+  // are released.
   std::vector<Step> controller_created;
   std::vector<Step> scene_started;
+  std::vector<Step> each_frame;
   std::vector<AsyncResult> async_results;
   std::vector<Step> shut_down;
   // Keeps the progress (core/save_progress.h).

@@ -33,6 +33,7 @@ void global_controller::on_alarm(int timer) {
 void global_controller::on_step() {
   Game& g = game();
   advertising_step(*this);
+  for (GameFlow::Step job : g.flow.each_frame) job(g);
   if (g.ach_queue.empty() || g.textbox != 0) return;
   for (auto* t : runtime().all<parent_toast>())
     if (t->x == 540 && t->y == toast_y) return;

@@ -50,6 +50,7 @@ void compose_game(Game& g) {
   // What the persistent controller does across the scenes.
   flow.controller_created = {init_particles, make_online_button};
   flow.scene_started = {sign_in_when_asked};
+  flow.each_frame = {watch_kept_files};
   flow.async_results = {dictionary_download_result, date_check_result, online_result};
   flow.date_check = run_date_check;
   flow.show_mode_result = show_mode_result;

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "persistence/save_map.h"
 #include "persistence/save_notice.h"
+#include "platform/files/file_sync.h"
 #include "platform/files/secure_file.h"
 
 namespace {
@@ -15,6 +16,18 @@ bool norwegian_device(const std::string& lang) {
 
 void language_from_device(Game& game) {
   game.language = norwegian_device(game.plat.device.language) ? 1 : 0;
+}
+
+// Progress is not kept while a save fails or the keeping of its files does.
+bool saving_fails(const Game& game) {
+  return game.save_failing || game.folder_kept == FolderKept::failing;
+}
+
+// The player is told when that starts and when it ends, once each.
+void tell_saving(Game& game, bool failed_before) {
+  bool fails = saving_fails(game);
+  if (fails != failed_before)
+    show_save_notice(game, fails ? SaveNotice::failing : SaveNotice::working_again);
 }
 
 // "save.dat.unreadable-YYYYMMDD-HHMMSS", by the game's clock.
@@ -91,6 +104,7 @@ void secure_save(Game& game) {
   }
   SaveMap map = save_build_map(game);
   std::string error;
+  bool failed_before = saving_fails(game);
   // A failed save leaves the last good save.dat in place; the game plays on
   // and tries again at the next save.
   if (!write_secure_map(game.plat.files, save_file_name, map, &error)) {
@@ -99,13 +113,21 @@ void secure_save(Game& game) {
                    "glyphfall: progress not saved: %s; playing on, progress will not be kept "
                    "until a save works\n",
                    error.c_str());
-    if (!game.save_failing) show_save_notice(game, SaveNotice::failing);
     game.save_failing = true;
+    tell_saving(game, failed_before);
     return;
   }
-  if (game.save_failing) {
-    std::fprintf(stderr, "glyphfall: progress saved again\n");
-    show_save_notice(game, SaveNotice::working_again);
-  }
+  if (game.save_failing) std::fprintf(stderr, "glyphfall: progress saved again\n");
   game.save_failing = false;
+  tell_saving(game, failed_before);
+}
+
+void watch_kept_files(Game& game) {
+  FolderKept now = data_folder_kept();
+  if (now == game.folder_kept) return;
+  bool failed_before = saving_fails(game);
+  game.folder_kept = now;
+  // What this visit read plays on; nothing of it replaces the kept files.
+  if (now == FolderKept::never_saved) show_save_notice(game, SaveNotice::not_read);
+  tell_saving(game, failed_before);
 }

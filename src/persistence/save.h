@@ -13,3 +13,9 @@ void secure_load(Game& game);
 // while a SaveBatch (core/save_progress.h) is open, when the last one ends.
 // Wired as GameFlow::save: the parts below persistence/ call save_progress.
 void secure_save(Game& game);
+// Each frame: tells the player when the saved files stop being kept for the
+// next run, and when they are kept again (in the browser, its storage full
+// at a write-back), as a save that fails and one that works again are told;
+// and once, that this run plays without saving when it could not read all
+// that was kept.
+void watch_kept_files(Game& game);

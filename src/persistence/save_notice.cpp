@@ -24,6 +24,10 @@ void fill_texts(obj_save_notice& n) {
       n.title = g.TXT_SAVE_OFF;
       n.desc = g.TXT_DESC_SAVE_NO_FOLDER;
       break;
+    case SaveNotice::not_read:
+      n.title = g.TXT_SAVE_OFF;
+      n.desc = g.TXT_DESC_SAVE_NOT_READ;
+      break;
   }
 }
 }  // namespace

@@ -2,7 +2,8 @@
 // The notices that tell the player how saving stands: when a save first
 // fails (a full or read-only folder) and when saving works again, and when
 // this run plays without saving at all (the save files belong to another
-// user, or there is no folder to keep them in). Each is a toast at the foot
+// user, there is no folder to keep them in, or the browser could not read
+// all that it kept). Each is a toast at the foot
 // of the screen, in the player's language of the moment.
 
 #include "progress/achievement_toast.h"
@@ -14,6 +15,8 @@ enum class SaveNotice {
   working_again,  // a save worked after failing ones
   not_allowed,    // the save files cannot be opened by this user
   no_folder,      // there is no folder for the game's files
+  not_read,       // the kept files could not all be read (in the browser):
+                  // the run plays with what it read and keeps nothing
 };
 
 class obj_save_notice : public obj_achievement_toast {
