@@ -21,6 +21,15 @@ from picture import differs_from, distinct_colours, read_png  # noqa: E402
 LEVEL = "?arg=--level&arg=1&arg=--seed&arg=7"
 
 
+def read_texts(lang):
+    """The game's texts in one language, as its language file has them."""
+    with open(os.path.join(ROOT, "assets", "lang", f"{lang}.ini"), encoding="utf-8") as f:
+        return dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line and not line.startswith(";"))
+
+
+TEXTS = {lang: read_texts(lang) for lang in ("en-GB", "no-NB")}
+
+
 class WebPage(unittest.TestCase):
     def setUp(self):
         self.server = PageServer()
@@ -329,8 +338,28 @@ class WebPage(unittest.TestCase):
             return files if files[0] and files == [self.kept(b, f"/data/{n}") for n in ("save.dat", "save.key")] else None
         return b.wait("the save kept in IndexedDB", same)
 
-    def banner(self, b):
-        return b.js("const n = document.getElementById('storage-note'); return n.hidden ? '' : n.textContent")
+    # The save notices (src/persistence/save_notice.h) by their number.
+    FAILING, WORKING_AGAIN, NOT_READ = 0, 1, 4
+
+    def notices(self, b, which):
+        """The save notices of one kind the game has made and still shows."""
+        return [i for i in b.instances("obj_save_notice") if i["notice"] == which]
+
+    def wait_notice(self, b, which, lang, title, desc):
+        """Until the game shows the notice, in the language's own words."""
+        n = b.wait(f"save notice {which}", lambda: self.notices(b, which))[0]
+        self.assertEqual((n["title"], n["desc"]), (TEXTS[lang][title], TEXTS[lang][desc]))
+        return n
+
+    def play_in_norwegian(self, b):
+        """The player picks Norsk (its archive comes from the page's origin)
+        and comes back to the menu."""
+        self.open_language_screen(b)
+        b.wait("Norwegian", lambda: b.globals()["language"] == 1 and b.globals()["loading"] == 0, 120)
+        b.wait("the archive kept", lambda: b.js("return FS.analyzePath('/data/words-no-NB.zip').exists"))
+        b.driver.refresh()
+        b.wait_first_frame()
+        b.wait_scene("room_menu")
 
     def toggle_in_settings(self, b, kind, name):
         """A setting turned over by a tap on its button: a save. Its new value."""
@@ -361,9 +390,7 @@ class WebPage(unittest.TestCase):
             syncs = b.js("return Module.glyphfallSyncs")
             sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
             b.wait("the write-back to end", lambda: b.js("return Module.glyphfallSyncs") > syncs)
-            b.wait("the banner", lambda: self.banner(b))
-            self.assertIn("could not be kept", self.banner(b))
-            self.assertIn("still there", self.banner(b))
+            told = self.wait_notice(b, self.FAILING, "en-GB", "TXT_SAVE_FAILED", "TXT_DESC_SAVE_FAILED")
             self.assertIn("QuotaExceeded", b.js("return Module.glyphfallStorageError"))
             b.screenshot(os.path.join(self.temp, "quota.png"))
             self.assertNotEqual(self.in_memory(b, "/data/save.dat"), saved)
@@ -374,25 +401,35 @@ class WebPage(unittest.TestCase):
             syncs = b.js("return Module.glyphfallSyncs")
             sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
             b.wait("the next write-back to end", lambda: b.js("return Module.glyphfallSyncs") > syncs)
-            self.assertTrue(self.banner(b))
+            time.sleep(0.5)  # a second notice, if one were made, would be in
+            self.assertEqual([n["id"] for n in self.notices(b, self.FAILING)] or [told["id"]], [told["id"]],
+                             "saving that still fails is told once")
+            self.assertEqual(self.notices(b, self.WORKING_AGAIN), [])
             self.assertEqual(self.kept(b, "/data/save.dat"), saved)
         finally:
             b.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin})
-        # With room again the player's next save keeps everything and the banner goes.
+        # With room again the player's next save keeps everything, and the game says so.
         sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
-        b.wait("the banner to go", lambda: not self.banner(b))
+        self.wait_notice(b, self.WORKING_AGAIN, "en-GB", "TXT_SAVE_WORKS", "TXT_DESC_SAVE_WORKS")
         self.assertEqual(self.wait_all_kept(b)[1], key)
         b.driver.refresh()
         b.wait_first_frame()
         b.wait_scene("room_menu")
         self.assertEqual((b.globals()["colour_blind"], b.globals()["sound"]), (colour_blind, sound))
         self.assertEqual(self.in_memory(b, "/data/save.key"), key)
-        self.assertEqual(self.banner(b), "")
+        self.assertEqual(b.instances("obj_save_notice"), [])
 
     def test_a_visit_that_cannot_read_all_its_storage_plays_on_and_writes_nothing_back(self):
+        for lang in ("en-GB", "no-NB"):
+            with self.subTest(lang):
+                self.visit_that_cannot_read_all_its_storage(lang)
+
+    def visit_that_cannot_read_all_its_storage(self, lang):
         b = self.browser()
         self.start(b)
         b.wait("the menu to take taps", lambda: b.mark("menuReady"))
+        if lang == "no-NB":
+            self.play_in_norwegian(b)
         self.press_with_keys(b, "obj_button_settings", "room_settings")
         colour_blind = self.toggle_in_settings(b, "obj_button_colour_blind", "colour_blind")
         saved, key = self.wait_all_kept(b)
@@ -410,8 +447,10 @@ class WebPage(unittest.TestCase):
             b.driver.refresh()
             b.wait_first_frame()
             b.wait_scene("room_menu")
-            b.wait("the banner", lambda: self.banner(b))
-            self.assertIn("could not be read", self.banner(b))
+            # Told in the language of the save that could be read.
+            self.wait_notice(b, self.NOT_READ, lang, "TXT_SAVE_OFF", "TXT_DESC_SAVE_NOT_READ")
+            if visit == "first":
+                b.screenshot(os.path.join(self.temp, f"not-read-{lang}.png"))
             # What could be read was in before the game started: the setting
             # as it was kept.
             self.assertEqual(b.globals()["colour_blind"], colour_blind, visit)
