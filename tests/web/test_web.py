@@ -384,15 +384,18 @@ class WebPage(unittest.TestCase):
         b.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
         try:
             self.start(b)
+            # The visit's first save, at its start, cannot be written back:
+            # the game says so at once, as a save that fails on the desktop.
+            told = self.wait_notice(b, self.FAILING, "en-GB", "TXT_SAVE_FAILED", "TXT_DESC_SAVE_FAILED")
+            self.assertIn("QuotaExceeded", b.js("return Module.glyphfallStorageError"))
+            b.wait("the notice shown", lambda: [n for n in self.notices(b, self.FAILING) if n["visible"]])
+            b.screenshot(os.path.join(self.temp, "quota.png"))
             b.wait("the menu to take taps", lambda: b.mark("menuReady"))
             self.assertEqual(b.globals()["colour_blind"], colour_blind, "what was kept was read")
             self.press_with_keys(b, "obj_button_settings", "room_settings")
             syncs = b.js("return Module.glyphfallSyncs")
             sound = self.toggle_in_settings(b, "obj_button_sound", "sound")
             b.wait("the write-back to end", lambda: b.js("return Module.glyphfallSyncs") > syncs)
-            told = self.wait_notice(b, self.FAILING, "en-GB", "TXT_SAVE_FAILED", "TXT_DESC_SAVE_FAILED")
-            self.assertIn("QuotaExceeded", b.js("return Module.glyphfallStorageError"))
-            b.screenshot(os.path.join(self.temp, "quota.png"))
             self.assertNotEqual(self.in_memory(b, "/data/save.dat"), saved)
             self.assertEqual(self.kept(b, "/data/save.dat"), saved)
             self.assertEqual(self.kept(b, "/data/save.key"), key)
@@ -450,6 +453,7 @@ class WebPage(unittest.TestCase):
             # Told in the language of the save that could be read.
             self.wait_notice(b, self.NOT_READ, lang, "TXT_SAVE_OFF", "TXT_DESC_SAVE_NOT_READ")
             if visit == "first":
+                b.wait("the notice shown", lambda: [n for n in self.notices(b, self.NOT_READ) if n["visible"]])
                 b.screenshot(os.path.join(self.temp, f"not-read-{lang}.png"))
             # What could be read was in before the game started: the setting
             # as it was kept.
