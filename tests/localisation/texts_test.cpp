@@ -55,10 +55,10 @@ TEST(LanguageFiles, EveryKeyHasATextInBothLanguages) {
   // the colour-blind switch, the 2 of the daily bonus's day, the 3 of a
   // language not installed or damaged in the install, the 3 of the refused
   // word and the end of a level, the 10 of the cloud panel's failures and
-  // kept password, the 11 of the credits and privacy pages, the 7 of the
+  // kept password, the 11 of the credits and privacy pages, the 8 of the
   // save notices, the 8 of the daily puzzle's history and the 12 of the
   // daily puzzle.
-  ASSERT_EQ(all.size(), 477u);
+  ASSERT_EQ(all.size(), 478u);
   for (const char* code : {"en-GB", "no-NB"}) {
     update_language(kit.game(), code);
     auto texts = texts_of(kit.game());
