@@ -7,8 +7,10 @@ over the rounds is compared. Build both folders as Release.
   bench/compare.py BASE_BUILD NEW_BUILD [--rounds 7] [--min-time 0.2] [--filter REGEX]
 
 Prints one row per benchmark: the median real and CPU times of each build
-(microseconds), the new one's CPU median over the base's, and the spread
-(lowest..highest CPU time) of each, so that noise can be told from change.
+(microseconds), the new one's CPU median over the base's, the same for the
+fastest round of each (the round a busy machine disturbed least), and the
+spread (lowest..highest CPU time) of each, so that noise can be told from
+change.
 """
 
 import argparse
@@ -69,7 +71,7 @@ def main():
         print(f"round {r + 1}/{a.rounds} done", file=sys.stderr)
 
     print(f"{'benchmark':58} {'base real':>10} {'new real':>10} {'base cpu':>10} {'new cpu':>10} "
-          f"{'new/base':>8}  spread base | new (cpu)")
+          f"{'new/base':>8} {'fastest':>8}  spread base | new (cpu)")
     slower = []
     for name in sorted(times):
         sides = times[name]
@@ -80,8 +82,10 @@ def main():
                for s in ("base", "new")}
         spread = {s: (min(t[1] for t in sides[s]), max(t[1] for t in sides[s])) for s in ("base", "new")}
         ratio = med["new"][1] / med["base"][1] if med["base"][1] else float("nan")
+        fastest = spread["new"][0] / spread["base"][0] if spread["base"][0] else float("nan")
         print(f"{name:58} {med['base'][0]:10.2f} {med['new'][0]:10.2f} {med['base'][1]:10.2f} "
-              f"{med['new'][1]:10.2f} {ratio:8.3f}  {spread['base'][0]:.2f}..{spread['base'][1]:.2f} | "
+              f"{med['new'][1]:10.2f} {ratio:8.3f} {fastest:8.3f}  "
+              f"{spread['base'][0]:.2f}..{spread['base'][1]:.2f} | "
               f"{spread['new'][0]:.2f}..{spread['new'][1]:.2f}")
         if ratio > 1.05:
             slower.append((name, ratio))
