@@ -29,10 +29,14 @@ struct Ended {
 // an empty file.
 Ended run_hiding(const TempDir& dir, const std::string& hidden, const std::string& arguments) {
   // The time host is a closed port here: the check's request fails either way.
-  std::string game =
-      "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-      "GLYPHFALL_TIME_HOST=http://127.0.0.1:9 " +
-      std::string(GLYPHFALL_BINARY) + " " + arguments;
+  // A window's run goes without the sanitizer build's leak checker, as the
+  // other window tests do: the GL libraries keep their allocations to the end.
+  const bool window = arguments.find("--headless") == std::string::npos;
+  std::string game = std::string("env ") +
+                     (window ? "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " : "") +
+                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                     "GLYPHFALL_TIME_HOST=http://127.0.0.1:9 " +
+                     std::string(GLYPHFALL_BINARY) + " " + arguments;
   std::string hide = hidden.empty() ? ""
                                     : "mount --bind /dev/null " +
                                           std::filesystem::canonical(hidden).string() + " && ";
