@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -530,6 +531,160 @@ TEST(WindowHost, LetterboxesTheSceneWithTheStripUnderIt) {
   EXPECT_NEAR(got[0].x, 540, 1);
   EXPECT_NEAR(got[0].y, 960, 1);
   EXPECT_NEAR(got[1].y, 2000, 1);
+}
+
+// A window's frame is drawn straight at the window's size: the display scaled
+// into the letterbox, nothing of it in the bars, and hairlines still there
+// when the scale makes them thinner than a pixel.
+TEST_F(SdlCanvasTest, WindowCanvasDrawsTheDisplayScaledIntoTheLetterbox) {
+  WindowDriverForTest driver;
+  std::string why;
+  ASSERT_TRUE(window_available(&why)) << why;
+  struct Case {
+    const char* name;
+    int w, h, display_h;
+    double scale, off_x, off_y;
+  };
+  const Case cases[] = {
+      {"wide: bars left and right", 432, 384, 1920, 0.2, 108, 0},
+      {"tall: bars above and below", 216, 480, 1920, 0.2, 0, 48},
+      {"an odd size: bars on whole pixels", 433, 385, 1920, 0.2005, 108, 0},
+      {"with the banner's strip", 300, 414, 2070, 0.2, 42, 0},
+  };
+  constexpr Color red{255, 0, 0}, yellow{255, 255, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, c.w, c.h, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+      auto canvas = SdlCanvas::on_renderer(fonts_, sheet_, renderer, c.display_h);
+      const Letterbox box = canvas->letterbox();
+      EXPECT_NEAR(box.scale, c.scale, 1e-3);
+      EXPECT_EQ(box.offset_x, c.off_x);
+      EXPECT_EQ(box.offset_y, c.off_y);
+      canvas->begin_frame();
+      canvas->rect(0, 0, 540, 960, red, 1, false);  // the scene's top left quarter
+      // Over the display's bottom right corner: only its part inside shows.
+      canvas->rect(900, c.display_h - 200, 1400, c.display_h + 400, colors::white, 1, false);
+      canvas->rect(100, 1100, 980, 1600, green, 1, true);
+      canvas->line(0, 1050, 1080, 1050, 1, yellow, 1);
+      canvas->line(100, 1700, 980, 1000, 1, blue, 1);
+      canvas->end_frame();
+
+      std::vector<Uint8> px(c.w * c.h * 4);
+      ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), c.w * 4),
+                0)
+          << SDL_GetError();
+      auto at = [&](int x, int y) {
+        const Uint8* p = &px[(y * c.w + x) * 4];
+        return Color{p[0], p[1], p[2]};
+      };
+      // The output pixel that shows the display's point (x, y).
+      auto out = [&](double x, double y) {
+        return at(static_cast<int>(box.offset_x + x * box.scale),
+                  static_cast<int>(box.offset_y + y * box.scale));
+      };
+      EXPECT_EQ(show(out(270, 480)), show(red));
+      EXPECT_EQ(show(out(810, 480)), show(colors::black));
+      EXPECT_EQ(show(out(1050, c.display_h - 20)), show(colors::white));
+      // The bars stay black where the white rectangle runs past the display.
+      const int right = static_cast<int>(box.offset_x + 1080 * box.scale);
+      const int bottom = static_cast<int>(box.offset_y + c.display_h * box.scale);
+      auto black_if_bar = [&](bool bar, int x, int y) {
+        if (!bar) return;
+        EXPECT_EQ(show(at(x, y)), show(colors::black)) << x << "," << y;
+      };
+      black_if_bar(right + 1 < c.w, right + 1, bottom - 2);
+      black_if_bar(bottom + 1 < c.h, right - 2, bottom + 1);
+      black_if_bar(box.offset_x > 1 || box.offset_y > 1, 0, 0);
+      // Each hairline lights a pixel within one of where it runs, all along it.
+      auto lit_near = [&](double x, double y, Color want) {
+        const int ox = static_cast<int>(box.offset_x + x * box.scale);
+        const int oy = static_cast<int>(box.offset_y + y * box.scale);
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (at(std::clamp(ox + dx, 0, c.w - 1), std::clamp(oy + dy, 0, c.h - 1)) == want)
+              return true;
+        return false;
+      };
+      for (double t = 0.1; t < 0.95; t += 0.1) {
+        const double x = 100 + 880 * t, y = 1100 + 500 * t;
+        EXPECT_TRUE(lit_near(x, 1100, green)) << "top edge at x " << x;
+        EXPECT_TRUE(lit_near(x, 1599, green)) << "bottom edge at x " << x;
+        EXPECT_TRUE(lit_near(100, y, green)) << "left edge at y " << y;
+        EXPECT_TRUE(lit_near(979, y, green)) << "right edge at y " << y;
+        EXPECT_TRUE(lit_near(1080 * t, 1050, yellow)) << "line at x " << 1080 * t;
+        EXPECT_TRUE(lit_near(100 + 880 * t, 1700 - 700 * t, blue)) << "slant at t " << t;
+      }
+      EXPECT_EQ(show(out(300, 1200)), show(colors::black)) << "an outline, not a fill";
+    }
+    // Between frames the viewport is the whole window again, so that SDL
+    // passes touches on as they came.
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer, &view);
+    EXPECT_EQ(view.x, 0);
+    EXPECT_EQ(view.y, 0);
+    EXPECT_EQ(view.w, c.w);
+    EXPECT_EQ(view.h, c.h);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+  }
+}
+
+// Clicks and touches map through the bars the frame was drawn with, wherever
+// they lie: a touch in a bar lands outside the scene, not on its edge.
+TEST(WindowHost, MapsClicksAndTouchesThroughTheBars) {
+  WindowDriverForTest driver;
+  std::string why;
+  ASSERT_TRUE(window_available(&why)) << why;
+  struct Case {
+    const char* name;
+    int w, h;
+    int click_x, click_y;    // window pixels
+    float touch_x, touch_y;  // of the whole window
+    double scene[4];         // the click's x, y, the touch's x, y
+  };
+  const Case cases[] = {
+      {"wide", 432, 384, 162, 96, 0.1f, 0.75f, {270, 480, (43.2 - 108) / 0.2, 1440}},
+      {"tall", 216, 480, 54, 96, 0.5f, 0.05f, {270, 240, 540, (24 - 48) / 0.2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FontLibrary fonts;
+    SpriteSheet sheet;
+    InputQueue input;
+    int frame = 0;
+    FrameHooks hooks;
+    hooks.step = [&] {
+      if (++frame != 2) return;
+      SDL_Event e{};
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = c.click_x, e.button.y = c.click_y;
+      SDL_PushEvent(&e);
+      e = SDL_Event{};
+      e.type = SDL_FINGERDOWN;
+      e.tfinger.x = c.touch_x, e.tfinger.y = c.touch_y;
+      SDL_PushEvent(&e);
+    };
+    hooks.draw = [](Canvas& canvas) { canvas.rect(0, 0, 100, 100, colors::red, 1, false); };
+    hooks.finished = [&] { return frame > 4; };
+    WindowConfig config;
+    config.width = c.w;
+    config.height = c.h;
+    ASSERT_EQ(run_window(config, fonts, sheet, input, hooks), 0);
+    std::vector<RawInput> got;
+    for (const RawInput& e : input.take())
+      if (e.kind == RawInputKind::pointer_down) got.push_back(e);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_NEAR(got[0].x, c.scene[0], 1);
+    EXPECT_NEAR(got[0].y, c.scene[1], 1);
+    EXPECT_NEAR(got[1].x, c.scene[2], 1);
+    EXPECT_NEAR(got[1].y, c.scene[3], 1);
+  }
 }
 
 }  // namespace

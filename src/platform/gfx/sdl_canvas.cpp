@@ -30,6 +30,9 @@ Uint8 alpha_byte(double a) {
 
 SDL_Color sdl_color(Color c, double a) { return SDL_Color{c.r, c.g, c.b, alpha_byte(a)}; }
 
+// In display units: no line is drawn thinner than one pixel of the output.
+float hairline_width(float scale) { return std::max(1.0f, 1 / scale); }
+
 void start_image_loading() {
   static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   (void)started;
@@ -63,8 +66,6 @@ std::unique_ptr<SdlCanvas> SdlCanvas::on_renderer(FontLibrary& fonts, const Spri
   std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites, height));
   start_image_loading();
   c->renderer_ = renderer;
-  c->reset_textures();
-  if (!c->target_) c->renderer_ = nullptr;
   return c;
 }
 
@@ -72,7 +73,6 @@ SdlCanvas::~SdlCanvas() {
   free_text_cache();
   for (auto& [name, tex] : sprite_textures_)
     if (tex) SDL_DestroyTexture(tex);
-  if (target_) SDL_DestroyTexture(target_);
   if (owns_renderer_ && renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -82,15 +82,6 @@ void SdlCanvas::reset_textures() {
   for (auto& [name, tex] : sprite_textures_)
     if (tex) SDL_DestroyTexture(tex);
   sprite_textures_.clear();
-  if (surface_ || !renderer_) return;
-  if (target_) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              scene_w, height_);
-  if (!target_) {
-    error_ = std::string("cannot make the scene texture: ") + SDL_GetError();
-    return;
-  }
-  SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
 }
 
 void SdlCanvas::free_text_cache() {
@@ -101,19 +92,46 @@ void SdlCanvas::free_text_cache() {
   text_index_.clear();
 }
 
+Letterbox SdlCanvas::letterbox() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Letterbox box = Letterbox::fit(w, h, height_);
+  // A viewport starts on a whole pixel.
+  box.offset_x = std::round(box.offset_x);
+  box.offset_y = std::round(box.offset_y);
+  return box;
+}
+
+// A window's frame is drawn at the window's own size: SDL scales every
+// primitive into a viewport over the letterbox, so no pixel is drawn twice.
 void SdlCanvas::begin_frame() {
   if (!renderer_) return;
-  if (target_) SDL_SetRenderTarget(renderer_, target_);
+  // The clear covers the whole output, bars included, whatever the viewport.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  if (surface_) return;
+  const Letterbox box = letterbox();
+  const SDL_Rect view{static_cast<int>(box.offset_x), static_cast<int>(box.offset_y),
+                      static_cast<int>(std::lround(scene_w * box.scale)),
+                      static_cast<int>(std::lround(height_ * box.scale))};
+  // SDL takes the viewport in units of the scale in force.
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, &view);
+  scale_ = static_cast<float>(box.scale);
+  SDL_RenderSetScale(renderer_, scale_, scale_);
 }
 
 void SdlCanvas::end_frame() {
   if (!renderer_) return;
-  if (target_)
-    SDL_SetRenderTarget(renderer_, nullptr);
-  else
+  if (surface_) {
     SDL_RenderFlush(renderer_);
+    return;
+  }
+  // Between frames the viewport is the whole output again: SDL maps touches
+  // into the viewport as they come, and the letterbox maps them itself.
+  scale_ = 1;
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 SDL_BlendMode SdlCanvas::sdl_blend() const {
@@ -271,10 +289,11 @@ void SdlCanvas::draw_text_line(const TextLine& line, double dx, double dy, doubl
   const double y0 = y + dy * ys, y1 = y + (dy + h) * ys;
   SDL_FRect dst{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
                 static_cast<float>(std::abs(w * xs)), static_cast<float>(std::abs(h * ys))};
-  // Unscaled, unturned text lands on whole pixels so filtering cannot blur it.
+  // Unscaled, unturned text lands on whole pixels of the output so filtering
+  // cannot blur it more than the window's scale does.
   if (xs == 1 && ys == 1 && style.angle == 0) {
-    dst.x = std::round(dst.x);
-    dst.y = std::round(dst.y);
+    dst.x = std::round(dst.x * scale_) / scale_;
+    dst.y = std::round(dst.y * scale_) / scale_;
   }
   const SDL_FPoint centre{static_cast<float>(x - dst.x), static_cast<float>(y - dst.y)};
   const int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -291,15 +310,55 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color c, double
                     static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
   SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha_byte(a));
-  if (outline)
+  if (!outline)
+    SDL_RenderFillRectF(renderer_, &r);
+  else if (scale_ == 1)
     SDL_RenderDrawRectF(renderer_, &r);
   else
-    SDL_RenderFillRectF(renderer_, &r);
+    hairline_rect(r);
+}
+
+// Scaled, SDL draws a one-pixel line as squares of the scale's size, which
+// at a window smaller than the display fall between the pixels' centres and
+// vanish. Hairlines are drawn at least one output pixel thick instead, over
+// the pixels the line covers at the display's own size.
+void SdlCanvas::hairline(double x1, double y1, double x2, double y2, Color c, double a) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  const double ux = len > 0 ? (x2 - x1) / len : 1, uy = len > 0 ? (y2 - y1) / len : 0;
+  // From the first pixel's centre to the last's, both ends pixels included.
+  x1 += 0.5 - ux / 2, y1 += 0.5 - uy / 2;
+  x2 += 0.5 + ux / 2, y2 += 0.5 + uy / 2;
+  const double half = hairline_width(scale_) / 2, nx = -uy * half, ny = ux * half;
+  const SDL_Color col = sdl_color(c, a);
+  auto vert = [&](double px, double py) {
+    return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, col, {0, 0}};
+  };
+  const SDL_Vertex v[4] = {vert(x1 + nx, y1 + ny), vert(x2 + nx, y2 + ny), vert(x2 - nx, y2 - ny),
+                           vert(x1 - nx, y1 - ny)};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+// The rectangle's edge pixels, as SDL_RenderDrawRectF draws them unscaled,
+// each edge a band at least one output pixel thick; the bands meet without
+// overlapping, so a translucent outline has no darker corners.
+void SdlCanvas::hairline_rect(const SDL_FRect& r) {
+  const float t = hairline_width(scale_), e = (t - 1) / 2;
+  const float side_h = r.h - 1 - t;
+  SDL_FRect edges[4] = {{r.x - e, r.y - e, r.w + 2 * e, t},
+                        {r.x - e, r.y + r.h - 1 - e, r.w + 2 * e, t},
+                        {r.x - e, r.y - e + t, t, side_h},
+                        {r.x + r.w - 1 - e, r.y - e + t, t, side_h}};
+  SDL_RenderFillRectsF(renderer_, edges, side_h > 0 ? 4 : 2);
 }
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Color c, double a) {
   if (!renderer_) return;
   SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
+  if (width <= 1 && scale_ != 1) {
+    hairline(x1, y1, x2, y2, c, a);
+    return;
+  }
   if (width <= 1) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha_byte(a));
     SDL_RenderDrawLineF(renderer_, static_cast<float>(x1), static_cast<float>(y1),
@@ -308,6 +367,8 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
   }
   const double len = std::hypot(x2 - x1, y2 - y1);
   if (len <= 0) return;
+  // Never thinner than an output pixel, where it would fall between pixels.
+  width = std::max(width, static_cast<double>(hairline_width(scale_)));
   // A thick line is a quad: both ends pushed out half the width along the normal.
   const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
   const SDL_Color col = sdl_color(c, a);
@@ -326,6 +387,14 @@ void SdlCanvas::circle(double x, double y, double r, Color centre, Color rim, do
   // About one segment per 8 px of rim keeps big circles round and small ones cheap.
   const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * r / 8)), 24, 180);
   SDL_SetRenderDrawBlendMode(renderer_, sdl_blend());
+  if (outline && scale_ != 1) {
+    for (int i = 0; i < n; ++i) {
+      const double t0 = 2 * std::numbers::pi * i / n, t1 = 2 * std::numbers::pi * (i + 1) / n;
+      hairline(x + r * std::cos(t0), y + r * std::sin(t0), x + r * std::cos(t1),
+               y + r * std::sin(t1), rim, a);
+    }
+    return;
+  }
   if (outline) {
     std::vector<SDL_FPoint> pts(n + 1);
     for (int i = 0; i <= n; ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 // The canvas that really draws: an SDL renderer paints the display (the
 // 1080 x 1920 scene at its top, and under it the banner's strip of the
-// ad-supported edition) either into a target texture of a window's renderer
-// or into an image in memory (no display needed).
+// ad-supported edition) either straight into a window's renderer, scaled to
+// fit its output with black bars, or into an image in memory at its own size
+// (no display needed).
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/image_decodes.h"
+#include "platform/input/letterbox.h"
 
 class SdlCanvas : public Canvas {
  public:
@@ -23,7 +25,8 @@ class SdlCanvas : public Canvas {
   // Draws into its own 32-bit image, scene_w x `height`, through a software renderer.
   static std::unique_ptr<SdlCanvas> offscreen(FontLibrary& fonts, const SpriteSheet& sprites,
                                               int height = scene_h);
-  // Draws into a scene_w x `height` target texture of `renderer`, which must outlive the canvas.
+  // Draws a scene_w x `height` display into `renderer`'s output, letterboxed
+  // (letterbox()); the renderer must outlive the canvas.
   static std::unique_ptr<SdlCanvas> on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,
                                                 SDL_Renderer* renderer, int height = scene_h);
   ~SdlCanvas() override;
@@ -43,12 +46,14 @@ class SdlCanvas : public Canvas {
   void circle(double x, double y, double r, Color centre, Color rim, double a,
               bool outline) override;
 
-  // The window canvas's finished scene, to copy into the window.
-  SDL_Texture* target() const { return target_; }
+  // Where the display stands in the renderer's output, on whole pixels: what
+  // a frame is drawn into and what pointer positions map through, so the two
+  // never part. Scale 1 at the origin for the offscreen canvas.
+  Letterbox letterbox() const;
   // The offscreen canvas's pixels (black outside the scene or for a window canvas).
   Color pixel(int x, int y);
   bool save_png(const std::string& path, std::string* error);
-  // Textures die with a lost graphics device: forget them and make the target again.
+  // Textures die with a lost graphics device: forget them.
   void reset_textures();
   // Images decoded ahead of their first draw, taken from there when drawn.
   void use_decodes(std::shared_ptr<ImageDecodes> decodes) { decodes_ = std::move(decodes); }
@@ -71,6 +76,8 @@ class SdlCanvas : public Canvas {
   void draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
                       const TextStyle& style, double block_top, double block_height);
   void placeholder(double x, double y, double a);
+  void hairline(double x1, double y1, double x2, double y2, Color c, double a);
+  void hairline_rect(const SDL_FRect& r);
   SDL_BlendMode sdl_blend() const;
   void free_text_cache();
 
@@ -78,7 +85,8 @@ class SdlCanvas : public Canvas {
   SDL_Renderer* renderer_ = nullptr;
   bool owns_renderer_ = false;
   SDL_Surface* surface_ = nullptr;  // offscreen only
-  SDL_Texture* target_ = nullptr;   // window only
+  // Output pixels per display unit in the frame being drawn (1 offscreen).
+  float scale_ = 1;
   std::string error_;
 
   // By file; null: the file would not load.

@@ -58,28 +58,12 @@ struct WindowSession {
   }
 };
 
-// Where the display stands in the renderer's output: what present() draws
-// into and what pointer positions are mapped through, so the two never part.
-Letterbox drawn_letterbox(SDL_Renderer* renderer, int display_height, int* out_w = nullptr,
-                          int* out_h = nullptr) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer, &ow, &oh);
-  if (out_w) *out_w = ow;
-  if (out_h) *out_h = oh;
-  return Letterbox::fit(ow, oh, display_height);
-}
-
 // Turns SDL events into scene input, pause changes and the quit request.
 class EventPump {
  public:
   EventPump(SDL_Window* window, SDL_Renderer* renderer, SdlCanvas& canvas, InputQueue& input,
-            const FrameHooks& hooks, int display_height)
-      : window_(window),
-        renderer_(renderer),
-        canvas_(canvas),
-        input_(input),
-        hooks_(hooks),
-        display_height_(display_height) {}
+            const FrameHooks& hooks)
+      : window_(window), renderer_(renderer), canvas_(canvas), input_(input), hooks_(hooks) {}
 
   void poll() {
     SDL_Event e;
@@ -275,7 +259,8 @@ class EventPump {
   void mouse(RawInputKind kind, int wx, int wy) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Letterbox box = drawn_letterbox(renderer_, display_height_, &ow, &oh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const Letterbox box = canvas_.letterbox();
     const double px = ww > 0 ? wx * static_cast<double>(ow) / ww : wx;
     const double py = wh > 0 ? wy * static_cast<double>(oh) / wh : wy;
     input_.push({kind, box.to_scene_x(px), box.to_scene_y(py), false});
@@ -292,7 +277,8 @@ class EventPump {
       return;
     }
     int w = 0, h = 0;
-    const Letterbox box = drawn_letterbox(renderer_, display_height_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Letterbox box = canvas_.letterbox();
     RawInput in{RawInputKind::pointer_move, box.touch_to_scene_x(f.x, w),
                 box.touch_to_scene_y(f.y, h), false};
     if (type == SDL_FINGERDOWN) {
@@ -338,7 +324,6 @@ class EventPump {
   SdlCanvas& canvas_;
   InputQueue& input_;
   const FrameHooks& hooks_;
-  int display_height_;
   bool quit_seen_ = false;
   bool paused_ = false;
   bool finger_down_ = false;
@@ -347,19 +332,6 @@ class EventPump {
   SDL_TouchID touch_ = 0;
   SDL_FingerID finger_ = 0;
 };
-
-// Copies the finished display (the scene and any strip under it) into the
-// window, scaled to fit with black bars.
-void present(SDL_Renderer* renderer, SDL_Texture* scene, int display_height) {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  const Letterbox box = drawn_letterbox(renderer, display_height);
-  const SDL_FRect dst{static_cast<float>(box.offset_x), static_cast<float>(box.offset_y),
-                      static_cast<float>(Letterbox::scene_w * box.scale),
-                      static_cast<float>(display_height * box.scale)};
-  SDL_RenderCopyF(renderer, scene, nullptr, &dst);
-  SDL_RenderPresent(renderer);
-}
 
 // The kept placement, when the file is sound and the window would show on
 // some display; otherwise nothing, and the window opens centred.
@@ -418,7 +390,7 @@ void centre_in(const SDL_Rect& usable, WindowPlacement* p) {
 }
 
 SDL_Window* open_window(const WindowConfig& config, const WindowPlacement& p) {
-  // High-DPI windows render at their real pixel size: present() letterboxes
+  // High-DPI windows render at their real pixel size: the canvas letterboxes
   // into the renderer's output, and pointer positions follow it there.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #ifdef __EMSCRIPTEN__
@@ -516,8 +488,7 @@ class WindowRun {
       s.window = open_window(config, start);
     }
     if (!s.window) return fail("cannot open a window");
-    s.renderer =
-        SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) return fail("cannot make a renderer");
     s.canvas = SdlCanvas::on_renderer(fonts_, sprites_, s.renderer, config.display_height);
@@ -526,8 +497,7 @@ class WindowRun {
       return 1;
     }
     s.canvas->use_decodes(config_.first_images);
-    pump_ = std::make_unique<EventPump>(s.window, s.renderer, *s.canvas, input_, hooks_,
-                                        config.display_height);
+    pump_ = std::make_unique<EventPump>(s.window, s.renderer, *s.canvas, input_, hooks_);
     if (kept) pump_->keep_windowed(start);
     if (start.fullscreen) pump_->enter_full_screen();
     return 0;
@@ -546,7 +516,7 @@ class WindowRun {
     s_.canvas->begin_frame();
     if (hooks_.draw) hooks_.draw(*s_.canvas);
     s_.canvas->end_frame();
-    present(s_.renderer, s_.canvas->target(), config_.display_height);
+    SDL_RenderPresent(s_.renderer);
     if (hooks_.presented) hooks_.presented();
     if (!shown_) {
       shown_ = true;
