@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/files/file_area.h"
 #include "platform/files/text_lines.h"
 #include "platform/gfx/utf8.h"
 
@@ -23,6 +25,7 @@ bool ttf_started() {
 
 struct FontLibrary::Entry {
   TTF_Font* font = nullptr;
+  std::shared_ptr<const std::string> bytes;  // the file, read by the font while it is open
   int size = 0;
   int first_char = 0, last_char = 0;  // informational: every glyph of the file is usable
 };
@@ -45,7 +48,21 @@ FontId FontLibrary::load(const std::string& path, int size, int first_char, int 
     error_ = "font size must be positive: " + path;
     return no_font;
   }
-  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  // Each size of a face reads the same file: it is read once, and every
+  // size reads its tables from memory (in the browser each read of a file
+  // is a call out of the program).
+  std::shared_ptr<const std::string>& bytes = files_[path];
+  if (!bytes) {
+    std::optional<std::string> file = read_regular_file(path);
+    if (!file) {
+      files_.erase(path);
+      error_ = "cannot open font " + path + ": the file cannot be read";
+      return no_font;
+    }
+    bytes = std::make_shared<const std::string>(std::move(*file));
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
   if (!f) {
     error_ = "cannot open font " + path + ": " + TTF_GetError();
     return no_font;
@@ -53,6 +70,7 @@ FontId FontLibrary::load(const std::string& path, int size, int first_char, int 
   // Ids are never reused, so a cache keyed by id never shows another font's text.
   auto e = std::make_unique<Entry>();
   e->font = f;
+  e->bytes = bytes;
   e->size = size;
   e->first_char = first_char;
   e->last_char = last_char;

@@ -2,6 +2,7 @@
 // TrueType fonts at a pixel size, shared by every canvas so that the
 // headless and the window runs measure text alike.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,5 +55,7 @@ class FontLibrary {
  private:
   struct Entry;
   std::vector<std::unique_ptr<Entry>> fonts_;
+  // Font files by path, read once for all their sizes.
+  std::map<std::string, std::shared_ptr<const std::string>> files_;
   std::string error_;
 };
