@@ -74,8 +74,19 @@ SDL_Surface* ImageDecodes::take(const std::string& file) {
     int size[3] = {0, 0, 0};
     SDL_Surface* s = nullptr;
     if (page_image_state(d->path.c_str(), size) == 1) {
-      s = SDL_CreateRGBSurfaceWithFormat(0, size[0], size[1], 32, page_image_order(size[2]));
-      if (s) page_image_copy(d->path.c_str(), s->pixels, s->pitch);
+      // The page's pixels are written over every byte: the surface's own
+      // clearing of them (8 MB for a screen's background) is left out.
+      const int pitch = size[0] * 4;
+      void* pixels = SDL_malloc(static_cast<size_t>(pitch) * size[1]);
+      s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, size[0], size[1], 32, pitch,
+                                                      page_image_order(size[2]))
+                 : nullptr;
+      if (s) {
+        s->flags &= ~SDL_PREALLOC;  // the surface frees its pixels, as its own
+        page_image_copy(d->path.c_str(), s->pixels, s->pitch);
+      } else {
+        SDL_free(pixels);
+      }
     }
     page_image_forget(d->path.c_str());
     return s;
