@@ -1,7 +1,9 @@
 #include "platform/gfx/sprites.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/files/file_area.h"
 
 namespace {
 
@@ -85,11 +87,12 @@ bool SpriteSheet::load(const std::string& folder, std::string* error) {
     if (error) *error = path + ": " + why;
     return false;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot read the file");
+  // Read whole, then parsed: a stream hands the parser one character a call.
+  const std::optional<std::string> text = read_regular_file(path);
+  if (!text) return fail("cannot read the file");
   std::map<std::string, SpriteInfo> loaded;
   try {
-    const nlohmann::json doc = nlohmann::json::parse(in);
+    const nlohmann::json doc = nlohmann::json::parse(*text);
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
       return fail("expected an object with a \"sprites\" array");
     const auto& list = doc["sprites"];
@@ -99,7 +102,8 @@ bool SpriteSheet::load(const std::string& folder, std::string* error) {
       if (!read_sprite(list[i], &info, &why))
         return fail("sprite " + std::to_string(i) + " " + why);
       if (loaded.count(info.name)) return fail("sprite \"" + info.name + "\" appears twice");
-      loaded[info.name] = info;
+      std::string name = info.name;
+      loaded.emplace(std::move(name), std::move(info));
     }
   } catch (const nlohmann::json::exception& e) {
     return fail(std::string("not valid JSON (") + e.what() + ")");
