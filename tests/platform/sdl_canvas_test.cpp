@@ -276,6 +276,30 @@ TEST_F(SdlCanvasTest, TextInkSitsWhereItsAlignmentPutsIt) {
   }
 }
 
+// Every size of one font file reads the same bytes: a size released (the
+// game drops display sizes it no longer needs) leaves the others drawing; a
+// file that is not there gives no font and says which file.
+TEST_F(SdlCanvasTest, SizesOfOneFontFileOutliveEachOther) {
+  const FontId small = load_font(30), large = load_font(60);
+  const double small_width = fonts_.text_width(small, "HOLMEN");
+  fonts_.release(small);
+  EXPECT_FALSE(fonts_.valid(small));
+  const FontId again = load_font(30);
+  for (FontId f : {large, again}) {
+    canvas_->font = f;
+    canvas_->text(540, 400, "HOLMEN", TextStyle{});
+    Box b = ink(*canvas_, 0, 200, 1080, 600);
+    ASSERT_FALSE(b.empty()) << "font " << f;
+    EXPECT_NEAR(b.x1 - b.x0, fonts_.text_width(f, "HOLMEN"), 10);
+    canvas_->begin_frame();
+  }
+  EXPECT_NEAR(fonts_.text_width(again, "HOLMEN"), small_width, 0.5);
+  EXPECT_NEAR(fonts_.text_width(large, "HOLMEN"), 2 * small_width, 12);
+  const std::string lost = (dir_ / "lost.ttf").string();
+  EXPECT_EQ(fonts_.load(lost, 30, 32, 255), no_font);
+  EXPECT_NE(fonts_.last_error().find(lost), std::string::npos) << fonts_.last_error();
+}
+
 // The game's display face draws Å and Ø taller than its ascent; a row of
 // labels still shares one baseline and one middle whatever letters each has.
 TEST_F(SdlCanvasTest, LabelsWithAndWithoutRingedLettersShareOneBaseline) {
