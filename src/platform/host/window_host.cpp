@@ -395,8 +395,10 @@ SDL_Window* open_window(const WindowConfig& config, const WindowPlacement& p) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #ifdef __EMSCRIPTEN__
   // The page's renderer is WebGL's: a canvas made for it at once is not made
-  // again when the renderer comes.
+  // again when the renderer comes. SDL's 2D renderer draws without a depth
+  // buffer, so the canvas gets none.
   flags |= SDL_WINDOW_OPENGL;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #endif
   return SDL_CreateWindow(config.title.c_str(), p.x, p.y, p.width, p.height, flags);
 }
