@@ -3,6 +3,7 @@
 #include "platform/files/file_sync.h"
 #include "platform/files/text_lines.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -341,10 +342,17 @@ bool folder_exists(const std::string& path) {
 
 std::set<std::string> regular_files_in(const std::string& folder) {
   std::set<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    std::error_code kind;
-    if (entry.is_regular_file(kind)) names.insert(entry.path().filename().string());
+  // The listing's own kind of each entry; only a link (or a file system that
+  // does not tell) is looked up, where it leads.
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (entry->d_type == DT_REG || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) &&
+                                    file_exists(folder + "/" + name)))
+      names.insert(name);
   }
+  ::closedir(dir);
   return names;
 }
