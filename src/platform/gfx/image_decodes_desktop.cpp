@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/gfx/png_read.h"
+
 struct ImageDecodes::Decode {
   std::string file;
   std::thread thread;
@@ -34,7 +36,10 @@ void ImageDecodes::start(const std::string& folder, const std::vector<std::strin
     Decode* raw = d.get();
     const std::string path = folder + "/" + file;
     try {
-      d->thread = std::thread([raw, path] { raw->surface = IMG_Load(path.c_str()); });
+      d->thread = std::thread([raw, path] {
+        raw->surface = read_plain_png(path);
+        if (!raw->surface) raw->surface = IMG_Load(path.c_str());
+      });
     } catch (const std::system_error&) {
       continue;  // no thread to spare: the image decodes at its first draw
     }

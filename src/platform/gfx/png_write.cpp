@@ -50,13 +50,17 @@ void filter_rows(const uint8_t* pixels, int width, int pitch, PixelBytes order, 
 
 // Deflates a stripe on its own (no history from the stripe before), ending
 // on a byte boundary with a full flush, or with the stream's last block.
+// A screen's filtered rows are mostly runs of zeros: zlib's run-length
+// strategy finds them faster than its fastest level does (a 1080 x 1920
+// menu: 26 against 29 ms on one core) and packs them tighter (499 kB
+// against 595).
 void deflate_stripe(const uint8_t* pixels, int width, int pitch, PixelBytes order, Stripe* s) {
   std::vector<uint8_t> filtered;
   filter_rows(pixels, width, pitch, order, *s, &filtered);
   s->filtered = filtered.size();
   s->adler = adler32(adler32(0, nullptr, 0), filtered.data(), static_cast<uInt>(filtered.size()));
   z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
   s->deflated.resize(deflateBound(&z, filtered.size()) + 16);
   z.next_in = filtered.data();
   z.avail_in = static_cast<uInt>(filtered.size());

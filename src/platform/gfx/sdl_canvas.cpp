@@ -1,5 +1,6 @@
 #include "platform/gfx/sdl_canvas.h"
 
+#include "platform/gfx/owned_surface.h"
 #include "platform/gfx/png_write.h"
 
 #include <SDL_image.h>
@@ -44,8 +45,11 @@ std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const Sprite
                                                 int height) {
   std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites, height));
   start_image_loading();
-  // ARGB8888 is a format SDL's fast blitters cover for tinted, blended copies.
-  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, scene_w, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // ARGB8888 is a format SDL's fast blitters cover for tinted, blended
+  // copies. The clear below is the first to touch the image.
+  const int pitch = scene_w * 4;
+  c->surface_ = surface_owning(SDL_malloc(size_t(pitch) * size_t(height)), scene_w, height, pitch,
+                               SDL_PIXELFORMAT_ARGB8888);
   if (!c->surface_) {
     c->error_ = std::string("cannot make the offscreen image: ") + SDL_GetError();
     return c;
