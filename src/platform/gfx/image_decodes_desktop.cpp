@@ -67,6 +67,9 @@ void ImageDecodes::start(const std::string& folder, const std::vector<std::strin
         d->done = true;
         batch->decoded.notify_all();
       }
+      // SDL keeps per-thread data (the last error's text) that only its own
+      // threads free at their end.
+      SDL_TLSCleanup();
     });
   } catch (const std::system_error&) {
     // No thread to spare: the images decode at their first draw.
