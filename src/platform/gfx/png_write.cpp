@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -29,13 +30,12 @@ struct Stripe {
 // Each row as PNG's "sub" filter gives it (every byte less the same byte of
 // the pixel to its left), pixels in R G B A order.
 void filter_rows(const uint8_t* pixels, int width, int pitch, PixelBytes order, const Stripe& s,
-                 std::vector<uint8_t>* out) {
+                 uint8_t* out) {
   const size_t row_bytes = 1 + size_t(width) * 4;
-  out->resize(row_bytes * size_t(s.rows));
   const int r = order == PixelBytes::bgra ? 2 : 0, b = 2 - r;
   for (int y = 0; y < s.rows; ++y) {
     const uint8_t* in = pixels + size_t(s.first_row + y) * size_t(pitch);
-    uint8_t* o = out->data() + size_t(y) * row_bytes;
+    uint8_t* o = out + size_t(y) * row_bytes;
     *o++ = 1;
     uint8_t left[4] = {0, 0, 0, 0};
     for (int x = 0; x < width; ++x, in += 4, o += 4) {
@@ -55,20 +55,25 @@ void filter_rows(const uint8_t* pixels, int width, int pitch, PixelBytes order, 
 // menu: 26 against 29 ms on one core) and packs them tighter (499 kB
 // against 595).
 void deflate_stripe(const uint8_t* pixels, int width, int pitch, PixelBytes order, Stripe* s) {
-  std::vector<uint8_t> filtered;
-  filter_rows(pixels, width, pitch, order, *s, &filtered);
-  s->filtered = filtered.size();
-  s->adler = adler32(adler32(0, nullptr, 0), filtered.data(), static_cast<uInt>(filtered.size()));
+  // Neither buffer is zeroed first: the rows fill theirs whole, and of the
+  // output's room (as large as the rows) deflate touches only the few pages
+  // it fills.
+  const size_t size = (1 + size_t(width) * 4) * size_t(s->rows);
+  const std::unique_ptr<uint8_t[]> filtered(new uint8_t[size]);
+  filter_rows(pixels, width, pitch, order, *s, filtered.get());
+  s->filtered = size;
+  s->adler = adler32(adler32(0, nullptr, 0), filtered.get(), static_cast<uInt>(size));
   z_stream z{};
   if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
-  s->deflated.resize(deflateBound(&z, filtered.size()) + 16);
-  z.next_in = filtered.data();
-  z.avail_in = static_cast<uInt>(filtered.size());
-  z.next_out = s->deflated.data();
-  z.avail_out = static_cast<uInt>(s->deflated.size());
+  const size_t room = deflateBound(&z, size) + 16;
+  const std::unique_ptr<uint8_t[]> out(new uint8_t[room]);
+  z.next_in = filtered.get();
+  z.avail_in = static_cast<uInt>(size);
+  z.next_out = out.get();
+  z.avail_out = static_cast<uInt>(room);
   const int rc = deflate(&z, s->last ? Z_FINISH : Z_FULL_FLUSH);
   s->ok = (s->last ? rc == Z_STREAM_END : rc == Z_OK) && z.avail_in == 0;
-  s->deflated.resize(z.total_out);
+  s->deflated.assign(out.get(), out.get() + z.total_out);
   deflateEnd(&z);
 }
 
