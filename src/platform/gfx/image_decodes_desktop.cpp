@@ -12,23 +12,33 @@
 
 #include "platform/gfx/png_read.h"
 
-// One start's files decode one after another on a thread of their own, in
-// the order the frame first drew them: with the generator's PNGs a whole
+// One start's files decode one after another on two threads of their own,
+// in the order the frame first drew them: with the generator's PNGs a whole
 // menu's images take a few milliseconds, less than starting a thread for
-// each would cost the thread that starts them.
+// each would cost the thread that starts them; the second thread keeps a
+// loaded machine's scheduler from holding them all up at once.
 namespace {
+constexpr size_t threads_per_start = 2;
+
+struct Slot {
+  std::string path;
+  SDL_Surface* surface = nullptr;  // guarded by the batch's mutex, as `done`
+  bool done = false;
+};
+
 struct Batch {
-  std::thread thread;
+  std::vector<std::thread> threads;
   std::mutex mutex;
   std::condition_variable decoded;
+  std::vector<std::unique_ptr<Slot>> files;
+  size_t next = 0;  // the first file no thread has taken up yet
 };
 }  // namespace
 
 struct ImageDecodes::Decode {
-  std::string file, path;
+  std::string file;
   std::shared_ptr<Batch> batch;
-  SDL_Surface* surface = nullptr;  // guarded by the batch's mutex, as `done`
-  bool done = false;
+  Slot* slot;  // the batch's
 };
 
 // The PNG reader is started here, on the thread that makes this, before any
@@ -37,44 +47,55 @@ ImageDecodes::ImageDecodes() { IMG_Init(IMG_INIT_PNG); }
 
 ImageDecodes::~ImageDecodes() {
   for (auto& d : decodes_)
-    if (d->batch->thread.joinable()) d->batch->thread.join();
+    for (std::thread& t : d->batch->threads)
+      if (t.joinable()) t.join();
   for (auto& d : decodes_)
-    if (d->surface) SDL_FreeSurface(d->surface);
+    if (d->slot->surface) SDL_FreeSurface(d->slot->surface);
 }
 
 void ImageDecodes::start(const std::string& folder, const std::vector<std::string>& files) {
   auto batch = std::make_shared<Batch>();
-  std::vector<Decode*> mine;
+  size_t added = 0;
   for (const std::string& file : files) {
     if (std::any_of(decodes_.begin(), decodes_.end(),
                     [&](const auto& d) { return d->file == file; }))
       continue;
     auto d = std::make_unique<Decode>();
     d->file = file;
-    d->path = folder + "/" + file;
     d->batch = batch;
-    mine.push_back(d.get());
+    batch->files.push_back(std::make_unique<Slot>());
+    d->slot = batch->files.back().get();
+    d->slot->path = folder + "/" + file;
     decodes_.push_back(std::move(d));
+    ++added;
   }
-  if (mine.empty()) return;
-  try {
-    batch->thread = std::thread([batch, mine] {
-      for (Decode* d : mine) {
-        SDL_Surface* s = read_plain_png(d->path);
-        if (!s) s = IMG_Load(d->path.c_str());
-        std::lock_guard lock(batch->mutex);
-        d->surface = s;
-        d->done = true;
-        batch->decoded.notify_all();
-      }
-      // SDL keeps per-thread data (the last error's text) that only its own
-      // threads free at their end.
-      SDL_TLSCleanup();
-    });
-  } catch (const std::system_error&) {
-    // No thread to spare: the images decode at their first draw.
-    decodes_.resize(decodes_.size() - mine.size());
+  if (!added) return;
+  auto decode_next = [batch] {
+    for (;;) {
+      std::unique_lock lock(batch->mutex);
+      if (batch->next == batch->files.size()) break;
+      Slot* d = batch->files[batch->next++].get();
+      lock.unlock();
+      SDL_Surface* s = read_plain_png(d->path);
+      if (!s) s = IMG_Load(d->path.c_str());
+      lock.lock();
+      d->surface = s;
+      d->done = true;
+      batch->decoded.notify_all();
+    }
+    // SDL keeps per-thread data (the last error's text) that only its own
+    // threads free at their end.
+    SDL_TLSCleanup();
+  };
+  for (size_t i = 0; i < std::min(threads_per_start, added); ++i) {
+    try {
+      batch->threads.emplace_back(decode_next);
+    } catch (const std::system_error&) {
+      break;
+    }
   }
+  // No thread to spare: the images decode at their first draw.
+  if (batch->threads.empty()) decodes_.resize(decodes_.size() - added);
 }
 
 // A decode still running is waited for by its take.
@@ -84,8 +105,8 @@ SDL_Surface* ImageDecodes::take(const std::string& file) {
   for (auto& d : decodes_) {
     if (d->file != file) continue;
     std::unique_lock lock(d->batch->mutex);
-    d->batch->decoded.wait(lock, [&] { return d->done; });
-    return std::exchange(d->surface, nullptr);
+    d->batch->decoded.wait(lock, [&] { return d->slot->done; });
+    return std::exchange(d->slot->surface, nullptr);
   }
   return nullptr;
 }
