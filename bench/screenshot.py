@@ -6,7 +6,9 @@ Usage: bench/screenshot.py [GLYPHFALL_BINARY] [RUNS]   (default build/glyphfall,
 Each round runs the same headless start (fixed seed and clock, 60 frames) once
 without and once with --screenshot, on fresh data folders, and times each
 process from its start to its end. Prints the medians, their ratio next to
-the goal (at most 1.3), the PNG's size, and the machine's load.
+the goal (at most 1.3), the fastest run of each kind and their ratio (on a
+shared machine the least disturbed runs tell a change from noise), the PNG's
+size, and the machine's load.
 """
 import os
 import statistics
@@ -40,4 +42,6 @@ plain = statistics.median(times["plain"])
 shot = statistics.median(times["screenshot"])
 print(f"headless run: {plain:.0f} ms; with --screenshot: {shot:.0f} ms (+{shot - plain:.0f} ms)")
 print(f"ratio {shot / plain:.2f} (goal at most 1.3); PNG {size / 1e3:.0f} kB")
+fast_plain, fast_shot = min(times["plain"]), min(times["screenshot"])
+print(f"fastest: {fast_plain:.0f} ms and {fast_shot:.0f} ms, ratio {fast_shot / fast_plain:.2f}")
 print("load average: " + " ".join(f"{x:.2f}" for x in os.getloadavg()))
