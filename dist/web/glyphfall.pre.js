@@ -27,18 +27,70 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.createPath('/', 'assets/sounds', true, true);
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
+    var request = window.glyphfallKeptFiles;
+    window.glyphfallKeptFiles = null;
+    takeThePagesConnection(request);
     endSyncsWithTheirTransaction();
     addRunDependency('glyphfall-data');
-    FS.syncfs(true, function (err) {
-      if (err) {
-        // A visit that could not read all that was kept writes nothing back,
-        // so that what it lacks never replaces the kept progress.
-        unread = true;
-        storageProblem(2, 'the kept files could not all be read; this visit writes nothing back', err);
-      }
-      removeRunDependency('glyphfall-data');
+    whetherMadeNow(request, function (madeNow) {
+      // A store the browser is making for this visit holds nothing yet: the
+      // game starts without waiting for the making to be written down.
+      if (madeNow) return removeRunDependency('glyphfall-data');
+      FS.syncfs(true, function (err) {
+        if (err) {
+          // A visit that could not read all that was kept writes nothing back,
+          // so that what it lacks never replaces the kept progress.
+          unread = true;
+          storageProblem(2, 'the kept files could not all be read; this visit writes nothing back', err);
+        }
+        removeRunDependency('glyphfall-data');
+      });
     });
   });
+
+  // Whether the page's open of the store (index.html) made it, which its
+  // upgrade from version 0 tells before the open ends.
+  function whetherMadeNow(request, then) {
+    var told = false;
+    function tell(madeNow) {
+      if (told) return;
+      told = true;
+      then(madeNow);
+    }
+    if (!request) return tell(false);
+    if (request.madeNow) return tell(true);
+    if (request.readyState === 'done') return tell(false);
+    request.addEventListener('upgradeneeded', function (e) { if (e.oldVersion === 0) tell(true); });
+    request.addEventListener('success', function () { tell(false); });
+    request.addEventListener('error', function () { tell(false); });
+  }
+
+  // The page opened the data folder's store while the program came
+  // (index.html); IDBFS takes that connection when it is the one it would
+  // open itself, and opens its own when it is not (a failed or older open,
+  // no page script).
+  function takeThePagesConnection(request) {
+    var getDB = IDBFS.getDB;
+    if (!request) return;
+    IDBFS.getDB = function (name, callback) {
+      if (name !== '/data' || !request) return getDB(name, callback);
+      var asked = request;
+      request = null;
+      function take() {
+        var db = asked.readyState === 'done' && !asked.error ? asked.result : null;
+        if (db && db.version === IDBFS.DB_VERSION && db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+          IDBFS.dbs[name] = db;
+          callback(null, db);
+        } else {
+          if (db) db.close();
+          getDB(name, callback);
+        }
+      }
+      if (asked.readyState === 'done') return take();
+      asked.addEventListener('success', take);
+      asked.addEventListener('error', function (e) { e.preventDefault(); take(); });
+    };
+  }
 
   // IDBFS ends a sync when a request fails or its transaction completes. A
   // transaction the browser gives up at its commit (over the storage quota)
