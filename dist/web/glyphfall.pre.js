@@ -65,6 +65,24 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     request.addEventListener('error', function () { tell(false); });
   }
 
+  // The page compiles the program as it comes (index.html); the game
+  // instantiates that one. Without it, or when it failed, the program is
+  // fetched and compiled here.
+  Module.instantiateWasm = function (imports, received) {
+    var compiled = window.glyphfallProgram || Promise.reject(new Error('the page did not compile it'));
+    window.glyphfallProgram = null;
+    compiled.catch(function (e) {
+      console.warn('glyphfall: compiling the program here (' + e + ')');
+      return fetch('glyphfall.wasm', { credentials: 'same-origin' }).then(function (response) {
+        if (!response.ok) throw new Error('status ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) { return WebAssembly.compile(bytes); });
+    }).then(function (program) {
+      return WebAssembly.instantiate(program, imports).then(function (instance) { received(instance, program); });
+    }).catch(function (e) { abort('the program could not start: ' + e); });
+    return {};
+  };
+
   // The page opened the data folder's store while the program came
   // (index.html); IDBFS takes that connection when it is the one it would
   // open itself, and opens its own when it is not (a failed or older open,
