@@ -31,6 +31,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     window.glyphfallKeptFiles = null;
     takeThePagesConnection(request);
     endSyncsWithTheirTransaction();
+    keptFilesWaitForTheProgram();
     addRunDependency('glyphfall-data');
     whetherMadeNow(request, function (madeNow) {
       // A store the browser is making for this visit holds nothing yet: the
@@ -78,10 +79,27 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         return response.arrayBuffer();
       }).then(function (bytes) { return WebAssembly.compile(bytes); });
     }).then(function (program) {
-      return WebAssembly.instantiate(program, imports).then(function (instance) { received(instance, program); });
+      return WebAssembly.instantiate(program, imports).then(function (instance) {
+        received(instance, program);
+        programReady = true;
+        waitingForTheProgram.splice(0).forEach(function (then) { then(); });
+      });
     }).catch(function (e) { abort('the program could not start: ' + e); });
     return {};
   };
+
+  // A kept file read back is made in the game's folder, which lives in the
+  // program's memory: one read before the program is instantiated (a return
+  // visit on a slow line: the store opens before the program has come) waits
+  // for it, instead of failing and costing the visit its write-backs.
+  var programReady = false, waitingForTheProgram = [];
+  function keptFilesWaitForTheProgram() {
+    var store = IDBFS.storeLocalEntry;
+    IDBFS.storeLocalEntry = function (path, entry, callback) {
+      if (programReady) return store(path, entry, callback);
+      waitingForTheProgram.push(function () { store(path, entry, callback); });
+    };
+  }
 
   // The page opened the data folder's store while the program came
   // (index.html); IDBFS takes that connection when it is the one it would
@@ -104,7 +122,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
           getDB(name, callback);
         }
       }
-      if (asked.readyState === 'done') return take();
+      // Not during its upgrade (the request is done then too, with the
+      // upgrade's transaction still running): once the open has ended.
+      if (asked.readyState === 'done' && !asked.transaction) return take();
       asked.addEventListener('success', take);
       asked.addEventListener('error', function (e) { e.preventDefault(); take(); });
     };

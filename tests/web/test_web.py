@@ -199,6 +199,61 @@ class WebPage(unittest.TestCase):
         keys = [x.js("return Array.from(FS.readFile('/data/save.key'))") for x in (b, other)]
         self.assertNotEqual(keys[0], keys[1])
 
+    # Keeps each open's upgrade of a store busy for 3 s.
+    SLOW_UPGRADE = """
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function () {
+          const request = open.apply(this, arguments), end = Date.now() + 3000;
+          request.addEventListener('upgradeneeded', () => {
+            const db = request.result, made = db.objectStoreNames.contains('FILE_DATA');
+            const store = made ? request.transaction.objectStore('FILE_DATA') : db.createObjectStore('FILE_DATA');
+            (function busy() { if (Date.now() < end) store.count().onsuccess = busy; })();
+          });
+          return request;
+        };"""
+
+    # Holds each compile or instantiation of a program 2 s.
+    SLOW_PROGRAM = """
+        for (const name of ['compileStreaming', 'instantiateStreaming', 'compile', 'instantiate']) {
+          const f = WebAssembly[name];
+          if (f) WebAssembly[name] = function () {
+            const args = arguments;
+            return new Promise(r => setTimeout(r, 2000)).then(() => f.apply(WebAssembly, args));
+          };
+        }"""
+
+    def test_the_page_starts_and_keeps_progress_without_its_early_work(self):
+        # The page compiles the program and opens the saved progress's store
+        # before the game's script runs; a browser where either is missing
+        # or unusable gets the game's own (emscripten's) way.
+        cases = {
+            "no streaming compile": ("delete WebAssembly.compileStreaming;", "compiling the program here"),
+            # The store's read ends before the program has come (a return
+            # visit on a slow line): the files read wait for the program.
+            "a slow program": (self.SLOW_PROGRAM, None),
+            "no early store": ("Object.defineProperty(window, 'glyphfallKeptFiles',"
+                               " {get: function () {}, set: function () {}});", None),
+            # The store's making still going on when the game saves first: the
+            # write-back waits for it.
+            "a slow first open": (self.SLOW_UPGRADE, None),
+        }
+        for case, (script, said) in cases.items():
+            with self.subTest(case):
+                b = self.browser()
+                b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+                self.start(b)
+                b.wait("the menu to take taps", lambda: b.mark("menuReady"))
+                if said:
+                    self.assertTrue([m for m in b.console() if said in m], b.console())
+                self.press_with_keys(b, "obj_button_settings", "room_settings")
+                colour_blind = self.toggle_in_settings(b, "obj_button_colour_blind", "colour_blind")
+                self.wait_all_kept(b)
+                b.driver.refresh()
+                b.wait_first_frame()
+                self.assertEqual(b.globals()["colour_blind"], colour_blind, "the setting was not kept")
+                # No read or write-back of the kept files failed on the way.
+                self.assertEqual([m for m in b.console() if "glyphfall: the " in m and "could not" in m], [])
+
     def open_language_screen(self, b):
         b.wait_scene("room_menu")
         self.press_with_keys(b, "obj_button_settings", "room_settings")
