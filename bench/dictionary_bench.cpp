@@ -37,6 +37,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "kit/kit.h"
@@ -94,15 +96,16 @@ struct Language {
     read_zip_entry(archive, "words-" + code + ".txt", &text, &why);
     return text.size();
   }
-  // The open's own inflate: the same reader in the same pieces, nothing
+  // The open's own inflate: the same reader in the same parts, nothing
   // done with them.
   size_t inflate_in_pieces() {
     ZipEntryReader reader;
-    size_t bytes = 0;
+    size_t bytes = 0, got = 0;
     if (reader.open(archive, "words-" + code + ".txt") != ZipRead::ok) return 0;
-    std::string_view piece;
-    while (!reader.at_end() && reader.read(&piece, dictionary_piece_bytes) == ZipRead::ok)
-      bytes += piece.size();
+    ByteStore part;
+    part.resize(static_cast<size_t>(std::min<uint64_t>(dictionary_part_bytes, reader.size())));
+    while (!reader.at_end() && reader.read_into(part.data(), part.size(), &got) == ZipRead::ok)
+      bytes += got;
     return bytes;
   }
   // The bytes of the held words as the file writes them, a line each.
@@ -144,12 +147,21 @@ Growth in_child(const std::function<void()>& work) {
     // Free memory the parent's heap kept would be reused unseen: give it
     // back first, then reset the peak to now.
     malloc_trim(0);
+    // The game runs threads of its own (the network monitor, the sound):
+    // one runs here too, so that the pages a new thread reads of each
+    // library (loaded, and in the parent's memory, before the fork) are in
+    // before the figures start, as they are in the game, and a peak of the
+    // open that starts a thread of its own counts its memory, not theirs.
+    std::promise<void> ended;
+    std::thread other([running = ended.get_future()] { running.wait(); });
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = status_kib("VmRSS"), anon = status_kib("RssAnon"),
                file = status_kib("RssFile");
     work();
     Growth g{(status_kib("RssAnon") - anon) * 1024.0, (status_kib("RssFile") - file) * 1024.0,
              (status_kib("VmHWM") - before) * 1024.0};
+    ended.set_value();
+    other.join();
     ssize_t n = write(fds[1], &g, sizeof g);
     _exit(n == sizeof g ? 0 : 1);
   }

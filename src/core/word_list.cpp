@@ -164,6 +164,14 @@ constexpr auto sign_words_of_length =
     word_signers(std::make_index_sequence<longest_playable_word + 1>{});
 }  // namespace
 
+DictionaryBuilder::DictionaryBuilder(Dictionary old) {
+  for (size_t length = 0; length < std::min(old.groups_.size(), groups_.size()); ++length) {
+    groups_[length] = std::move(old.groups_[length]);
+    groups_[length].chars.rewind();
+    groups_[length].signatures.rewind();
+  }
+}
+
 void DictionaryBuilder::sign_new_words() {
   for (size_t length = 0; length < groups_.size(); ++length) {
     const size_t count = unsigned_[length];

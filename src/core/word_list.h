@@ -53,6 +53,11 @@ class Dictionary {
 // read before.
 class DictionaryBuilder {
  public:
+  DictionaryBuilder() = default;
+  // Writes the list over the memory of `old`, whose words are let go: the
+  // pages the system has given it once are not given anew, nor handed back
+  // (the memory past the new list's words is, at finish).
+  explicit DictionaryBuilder(Dictionary old);
   // Adds a UTF-8 word; false (and nothing added) when no board can spell
   // it: a character outside codes 0-255, or more letters than
   // longest_playable_word. A longer word is refused before anything is

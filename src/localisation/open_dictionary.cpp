@@ -1,14 +1,17 @@
 #include "localisation/open_dictionary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "core/game.h"
 #include "core/dictionary_wait.h"
 #include "localisation/update_language.h"
 #include "localisation/word_file.h"
+#include "platform/runtime/work_beside.h"
 
 namespace {
 // A frame's share of an open behind the frames: a few milliseconds of the
@@ -23,7 +26,10 @@ constexpr int frame_max_pieces = 8;
 // held at once.
 class ArchiveRead {
  public:
-  ArchiveRead(Game& g, const std::string& code) : archive_(dictionary_archive_path(g, code)) {
+  // The list held before is let go as the read starts, its memory written
+  // over by the new one.
+  ArchiveRead(Game& g, const std::string& code)
+      : archive_(dictionary_archive_path(g, code)), words_(std::exchange(g.dictionary, {})) {
     if (archive_.empty())
       result_ = WordFileOpen::missing;
     else
@@ -36,11 +42,14 @@ class ArchiveRead {
     if (result_) return result_;
     try {
       if (read_ == ZipRead::ok && !reader_.at_end()) {
-        std::string_view piece;
-        read_ = reader_.read(&piece, dictionary_piece_bytes);
-        lines_.feed(piece);
+        size_t read = 0;
+        do {
+          read += inflate_and_hand_over();
+        } while (read_ == ZipRead::ok && read < dictionary_piece_bytes &&
+                 reader_.done() < reader_.size());
         if (read_ == ZipRead::ok && !reader_.at_end()) return std::nullopt;
       }
+      beside_.wait();
       if (read_ != ZipRead::ok) {
         *why = reader_.error();
         return result_ = word_file_open_result(read_);
@@ -60,12 +69,32 @@ class ArchiveRead {
   }
 
  private:
+  // Inflates the next part of the text while the lines of the part before
+  // are read beside it, then hands this part over; its size.
+  size_t inflate_and_hand_over() {
+    ByteStore& part = parts_[next_part_];
+    part.resize(static_cast<size_t>(std::min<uint64_t>(dictionary_part_bytes, reader_.size())));
+    size_t got = 0;
+    read_ = reader_.read_into(part.data(), part.size(), &got);
+    beside_.wait();
+    if (got > 0) {
+      handed_ = std::string_view(part.data(), got);
+      beside_.hand([this] { lines_.feed(handed_); });  // held in place: nothing allocated
+      next_part_ ^= 1;
+    }
+    return got;
+  }
+
   std::string archive_;
   ZipEntryReader reader_;
   ZipRead read_ = ZipRead::ok;
   DictionaryBuilder words_;
   WordLines lines_{&words_};
+  ByteStore parts_[2];  // the part being inflated, the part whose lines are read
+  int next_part_ = 0;
+  std::string_view handed_;  // the part whose lines are read
   std::optional<WordFileOpen> result_;
+  WorkBeside beside_;  // last: ended before what it reads and writes
 };
 
 void fall_back_to_english(Game& g) {

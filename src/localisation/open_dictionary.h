@@ -14,7 +14,13 @@ bool dictionary_archive_shipped(const Game& game, const std::string& code);
 // from: small beside the list, large enough that reading it costs little per
 // piece.
 constexpr size_t dictionary_piece_bytes = 256 << 10;
-// Reads the dictionary of `code` into g.dictionary; a missing or unreadable
+// A piece is inflated in parts this size, each part's lines read beside the
+// inflate of the next (on a second thread where there is one): small, so
+// that the lines of the last part, which nothing is left to overlap, are
+// soon read.
+constexpr size_t dictionary_part_bytes = 64 << 10;
+// Reads the dictionary of `code` into g.dictionary (a list it held is let
+// go as the open starts, its memory taking the new one); a missing or unreadable
 // archive switches the game to English (language 0 and its texts). A
 // damaged archive installed with the game keeps the player's language in
 // the save and leaves a start-up notice saying so in that language.

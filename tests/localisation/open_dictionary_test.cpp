@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,6 +64,55 @@ TEST_F(OpenDictionary, ReadsADownloadedNorwegianListAndKeepsTheArchive) {
   EXPECT_EQ(search_strings_binary(g().dictionary, "ØL"), 1);
   EXPECT_EQ(search_strings_binary(g().dictionary, "HOUSE"), 0);
   EXPECT_EQ(area_files(), std::vector<std::string>{"words-no-NB.zip"});
+}
+
+// Each length's words and signatures, and the memory the list holds.
+void expect_same_list(const Dictionary& got, const Dictionary& want, size_t want_bytes) {
+  ASSERT_EQ(got.size(), want.size());
+  ASSERT_EQ(got.longest(), want.longest());
+  for (size_t length = 0; length <= want.longest(); ++length) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(got.words_of_length(length), want.words_of_length(length));
+    const auto a = got.signatures_of_length(length), b = want.signatures_of_length(length);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+  }
+  EXPECT_EQ(got.memory_bytes(), want_bytes);
+}
+
+TEST_F(OpenDictionary, AListOpenedOverAnotherIsTheListOpenedAfresh) {
+  // Words of every length up to the longest a board takes, and a longer
+  // list's groups than the English one's in places, so that the memory of
+  // the list before is written over, outgrown and given back in turn.
+  std::string text = "0\n";
+  const char* letters[] = {"Ø", "A", "Å", "E", "K", "S", "T", "R"};
+  uint32_t random = 1;
+  for (size_t n = 1; n <= longest_playable_word; ++n)
+    for (size_t k = 0; k < 900 * n; ++k) {
+      for (size_t i = 0; i < n; ++i) {
+        random = random * 1103515245 + 12345;
+        text += letters[(random >> 16) % 8];
+      }
+      text += "\n";
+    }
+  norwegian_archive({{"words-no-NB.txt", text}});
+  auto fresh = [&](const std::string& code) {
+    g().dictionary.clear();
+    g().language = code == "en-GB" ? 0 : 1;
+    open_dictionary(g(), code);
+    return std::pair(g().dictionary, g().dictionary.memory_bytes());
+  };
+  const auto [english, english_bytes] = fresh("en-GB");
+  const auto [norwegian, norwegian_bytes] = fresh("no-NB");
+  ASSERT_EQ(norwegian.size(), 900u * 105) << "the test's own list is read";
+  for (const char* code : {"no-NB", "en-GB", "en-GB", "no-NB"}) {
+    SCOPED_TRACE(code);
+    g().language = std::string(code) == "en-GB" ? 0 : 1;
+    open_dictionary(g(), code);
+    if (std::string(code) == "en-GB")
+      expect_same_list(g().dictionary, english, english_bytes);
+    else
+      expect_same_list(g().dictionary, norwegian, norwegian_bytes);
+  }
 }
 
 TEST_F(OpenDictionary, CrlfLineEndingsReadAsPlainWords) {

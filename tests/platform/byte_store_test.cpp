@@ -65,6 +65,37 @@ TEST(ByteStore, WritingAtTheEndKeepsOnlyWhatIsCommitted) {
   EXPECT_EQ(held(b), pattern(0, 200'000));
 }
 
+TEST(ByteStore, WrittenOverFromTheStartItEndsAsANewOneWould) {
+  struct Case {
+    const char* name;
+    size_t before, after;
+  };
+  const Case cases[] = {
+      {"pages, then what fits the heap", 300'000, 3000},
+      {"the heap, then pages", 3000, 300'000},
+      {"fewer pages", 2'000'000, 300'000},
+      {"more pages", 300'000, 2'000'000},
+      {"the same", 300'000, 300'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string first = pattern(1, c.before), second = pattern(2, c.after);
+    ByteStore b;
+    b.append(first.data(), first.size());
+    b.shrink_to_fit();
+    b.rewind();
+    EXPECT_EQ(b.size(), 0u);
+    for (size_t at = 0; at < c.after; at += 13)
+      b.append(second.data() + at, std::min<size_t>(13, c.after - at));
+    b.shrink_to_fit();
+    ByteStore fresh;
+    fresh.append(second.data(), second.size());
+    fresh.shrink_to_fit();
+    EXPECT_EQ(held(b), second);
+    EXPECT_EQ(b.capacity(), fresh.capacity());
+  }
+}
+
 TEST(ByteStore, CopiesAndMovesHoldTheSameBytes) {
   for (size_t n : {size_t{0}, size_t{100}, size_t{2'000'000}}) {
     SCOPED_TRACE(n);

@@ -99,6 +99,18 @@ void ByteStore::shrink_to_fit() {
     return;
   }
 #if GLYPHFALL_BYTE_PAGES
+  if (pages_ && size_ <= heap_bytes) {
+    // Written over after a larger content: back into the heap, where a
+    // store this small lives, so that it holds what a new one would.
+    if (void* kept = std::malloc(size_)) {
+      std::memcpy(kept, data_, size_);
+      munmap(data_, capacity_);
+      data_ = static_cast<char*>(kept);
+      capacity_ = size_;
+      pages_ = false;
+    }
+    return;
+  }
   if (pages_) {
     const size_t bytes = page_rounded(size_);
     if (bytes < capacity_ && mremap(data_, capacity_, bytes, 0) != MAP_FAILED) capacity_ = bytes;

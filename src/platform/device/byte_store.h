@@ -44,6 +44,9 @@ class ByteStore {
   // Gives back what lies past the size.
   void shrink_to_fit();
   void clear() { release(); }
+  // No bytes, what the system holds kept: written over from the start, its
+  // pages need not be given again.
+  void rewind() { size_ = 0; }
 
  private:
   void grow(size_t n);

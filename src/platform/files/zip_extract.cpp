@@ -93,7 +93,6 @@ bool short_of_memory(zip_error_t* error) {
 
 ZipRead ZipEntryReader::fail(ZipRead result, const std::string& why) {
   open_.reset();
-  buffer_.clear();
   error_ = archive_ + ": " + why;
   failure_ = result;
   return result;
@@ -189,20 +188,6 @@ ZipRead ZipEntryReader::read_into(char* out, size_t max_bytes, size_t* got) {
   } catch (const std::bad_alloc&) {
     return fail(ZipRead::unreadable, "out of memory");
   }
-}
-
-ZipRead ZipEntryReader::read(std::string_view* piece, size_t max_bytes) {
-  *piece = {};
-  try {
-    if (open_ && buffer_.size() < std::min<uint64_t>(max_bytes, size_ - done_))
-      buffer_.resize(static_cast<size_t>(std::min<uint64_t>(max_bytes, size_ - done_)));
-  } catch (const std::bad_alloc&) {
-    return fail(ZipRead::unreadable, "out of memory");
-  }
-  size_t got = 0;
-  ZipRead r = read_into(buffer_.data(), std::min(max_bytes, buffer_.size()), &got);
-  *piece = std::string_view(buffer_.data(), got);
-  return r;
 }
 
 ZipRead read_zip_entry(const std::string& archive_path, const std::string& entry, std::string* out,

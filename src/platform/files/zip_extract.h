@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-
-#include "platform/device/byte_store.h"
 
 struct ZipLimits {
   uint64_t max_archive_bytes = 64ull << 20;  // a larger archive file is refused
@@ -32,11 +29,9 @@ class ZipEntryReader {
   ZipEntryReader& operator=(const ZipEntryReader&) = delete;
   // Reads the archive's bytes and opens `entry`; nothing is inflated yet.
   ZipRead open(const std::string& archive_path, const std::string& entry, ZipLimits limits = {});
-  // The next piece of the inflated entry, at most max_bytes, valid until the
-  // next call. Once the whole entry is read, one more call checks its
-  // checksum and gives an empty piece; at_end() is true after that.
-  ZipRead read(std::string_view* piece, size_t max_bytes);
-  // The same into the caller's buffer: `got` bytes (0 at the end).
+  // The next piece of the inflated entry into `out`: `got` bytes, at most
+  // max_bytes. Once the whole entry is read, one more call checks its
+  // checksum and gives 0 bytes; at_end() is true after that.
   ZipRead read_into(char* out, size_t max_bytes, size_t* got);
   bool at_end() const { return !open_; }
   uint64_t size() const { return size_; }  // the entry's inflated size
@@ -51,7 +46,6 @@ class ZipEntryReader {
   std::unique_ptr<Open> open_;
   std::string archive_, entry_, error_;
   ZipRead failure_ = ZipRead::ok;
-  ByteStore buffer_;
   uint64_t size_ = 0, done_ = 0;
 };
 
