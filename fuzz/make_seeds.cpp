@@ -101,6 +101,16 @@ int main(int argc, char** argv) {
                                {.name = "readme.txt", .content = "x"}});
   seed(dir, "fuzz_word_archive", "stored_two_entries", read_all(zip));
 
+  // A shipped sprite as it is, and a small picture's rows under every filter.
+  seed(dir, "fuzz_sprite_png", "shipped_icon",
+       "\x01" + read_all(Kit::assets_dir() + "/sprites/spr_icon_back_60x60.png"));
+  std::string rows = std::string("\x12\x03\x04", 3);
+  for (char filter = 0; filter <= 4; ++filter) {
+    rows += filter;
+    for (int i = 0; i < 16; ++i) rows += char(filter * 37 + i * 11);
+  }
+  seed(dir, "fuzz_sprite_png", "every_filter", rows);
+
   seed(dir, "fuzz_input_script", "journey",
        read_all(std::string(GLYPHFALL_SOURCE_DIR) + "/tests/e2e/data/journey.script"));
   seed(dir, "fuzz_input_script", "every_event",
