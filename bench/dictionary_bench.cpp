@@ -18,7 +18,8 @@
 // it is measured apart: lines_ms, the open's time less that inflate's. The
 // page faults of each (the pages the work is first given by the system) are
 // counted too: the floor writes its text into heap memory it had already
-// touched the round before, the list goes into fresh pages every open.
+// touched the round before, and each open writes its list over the one the
+// round before left.
 //
 // The growth cases open lists of 10k, 100k and 300k lines taken evenly from
 // the Norwegian file, and the whole file, and give the cost per word.
@@ -55,18 +56,19 @@ double millis_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// This thread's processor time: on a machine shared with other work it is
-// steadier than the time on the clock, which counts waiting for a core too.
+// The processor time of every thread (the open reads its lines on a second
+// one): on a machine shared with other work it is steadier than the time on
+// the clock, which counts waiting for a core too.
 double cpu_millis() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// This thread's minor page faults so far.
+// The minor page faults of every thread so far.
 double page_faults() {
   rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
+  getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_minflt);
 }
 
