@@ -1,9 +1,10 @@
-# libcurl and SDL_mixer are opened at their first use, after the first frame
+# libcurl, SDL_mixer and GIO (the network monitor's) are opened at their
+# first use, after the first frame or beside it
 # (src/platform/runtime/shared_library.h): the program is built against their
 # headers only and names each library's file (its soname), and since
 # dpkg-shlibdeps sees only the libraries a program links, the package's
 # Depends names them here, as their own packages' shlibs files say.
-pkg_check_modules(LOADED REQUIRED libcurl SDL2_mixer)
+pkg_check_modules(LOADED REQUIRED libcurl SDL2_mixer gio-2.0)
 
 # The soname of the library among LOADED's whose file name matches `pattern`.
 function(loaded_soname pattern out_var)
@@ -25,6 +26,7 @@ function(loaded_soname pattern out_var)
 endfunction()
 loaded_soname("^libcurl" GLYPHFALL_CURL_SONAME)
 loaded_soname("^libSDL2_mixer" GLYPHFALL_MIXER_SONAME)
+loaded_soname("^libgio" GLYPHFALL_GIO_SONAME)
 
 # The dependency a package needs to have `soname` at `file`, as the shlibs
 # file of the package that holds it says ("libcurl 4 libcurl4 (>= 7.88.1)");
@@ -54,7 +56,7 @@ function(debian_dependency soname file out_var)
   endif()
 endfunction()
 set(GLYPHFALL_LOADED_DEPENDS "")
-foreach(lib CURL MIXER)
+foreach(lib CURL MIXER GIO)
   debian_dependency(${GLYPHFALL_${lib}_SONAME} ${GLYPHFALL_${lib}_SONAME_FILE} dependency)
   if(dependency)
     list(APPEND GLYPHFALL_LOADED_DEPENDS "${dependency}")

@@ -1,5 +1,5 @@
-// The sound and web libraries are opened at their first use, not at the
-// program's start: with one of them missing (its file hidden under an empty
+// The sound, web and network monitor's libraries are opened at their first
+// use, not at the program's start: with one of them missing (its file hidden under an empty
 // one in a mount namespace of the run's own) the game still starts and
 // plays, says once which library it could not load, and does without it:
 // no sound, or a date check that falls back to the device's date.
@@ -57,7 +57,8 @@ TEST(MissingLibrary, TheGamePlaysOnWithoutItAndSaysWhichOneItCouldNotLoad) {
     std::string said;       // on stderr when hidden, never otherwise
     const char* scene;
   };
-  const std::string mixer = GLYPHFALL_MIXER_SONAME, curl = GLYPHFALL_CURL_SONAME;
+  const std::string mixer = GLYPHFALL_MIXER_SONAME, curl = GLYPHFALL_CURL_SONAME,
+                    gio = GLYPHFALL_GIO_SONAME;
   for (const Case& c : {
            // A window's run opens the sound device after its first frame.
            Case{"the sound library", GLYPHFALL_MIXER_SONAME_FILE, "--frames 5",
@@ -66,6 +67,10 @@ TEST(MissingLibrary, TheGamePlaysOnWithoutItAndSaysWhichOneItCouldNotLoad) {
            Case{"the web library", GLYPHFALL_CURL_SONAME_FILE,
                 "--headless --seed 7 --frames 1000 --script " + journey,
                 "refused: cannot load " + curl + ": ", "room_select"},
+           // The network monitor's watch starts with the game; without it the
+           // machine counts as online.
+           Case{"the network monitor's library", GLYPHFALL_GIO_SONAME_FILE, "--headless --frames 5",
+                "cannot tell whether the network is up (cannot load " + gio + ": ", "room_menu"},
        }) {
     for (bool hide : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (hide ? " hidden" : " there"));
