@@ -12,7 +12,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,40 +19,21 @@
 #include <string>
 
 #include "fuzz_game.h"
+#include "kit/png_fixture.h"
 #include "platform/gfx/png_read.h"
 
 namespace {
 
-void put_u32(std::string* out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out->push_back(char(v >> shift));
-}
-
-void put_chunk(std::string* out, const char* type, const std::string& data) {
-  put_u32(out, uint32_t(data.size()));
-  const std::string body = std::string(type, 4) + data;
-  out->append(body);
-  put_u32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-std::string png_of_rows(uint8_t flags, uint32_t width, uint32_t height, const std::string& rows) {
-  uLongf room = compressBound(uLong(rows.size()));
-  std::string deflated(room, '\0');
-  compress2(reinterpret_cast<Bytef*>(deflated.data()), &room,
-            reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()), (flags >> 1) % 10);
-  deflated.resize(room);
-  std::string header;
-  put_u32(&header, width);
-  put_u32(&header, height);
-  header += std::string("\x08\x06\x00\x00\x00", 5);
-  std::string file = "\x89PNG\r\n\x1a\n";
-  put_chunk(&file, "IHDR", header);
+std::string png_of_rows(uint8_t flags, int width, int height, const std::string& rows) {
+  PngParts p;
+  p.width = width;
+  p.height = height;
+  p.rows = rows;
+  p.level = (flags >> 1) % 10;
   // The stream cut in two chunks, with an ancillary chunk between them.
-  const size_t cut = flags & 0x20 ? deflated.size() / 2 : deflated.size();
-  put_chunk(&file, "IDAT", deflated.substr(0, cut));
-  if (flags & 0x40) put_chunk(&file, "tEXt", std::string("Comment\0x", 9));
-  if (cut < deflated.size()) put_chunk(&file, "IDAT", deflated.substr(cut));
-  put_chunk(&file, "IEND", "");
-  return file;
+  if (flags & 0x20) p.idat_chunks = 2;
+  if (flags & 0x40) put_png_chunk(&p.between_idats, "tEXt", std::string("Comment\0x", 9));
+  return p.png();
 }
 
 // The rows without their padding, in RGBA byte order.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "kit/png_fixture.h"
 
 namespace {
 
@@ -47,44 +48,6 @@ BothReads read_both(const std::string& path) {
   r.plain = describe(plain);
   return r;
 }
-
-void put_u32(std::string* out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out->push_back(char(v >> shift));
-}
-
-void put_chunk(std::string* out, const char* type, const std::string& data) {
-  put_u32(out, uint32_t(data.size()));
-  const std::string body = std::string(type, 4) + data;
-  out->append(body);
-  put_u32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-// A PNG as a writer other than ours could make it: each row with the filter
-// `filters` gives it in turn, the stream cut over `idat_chunks` chunks.
-struct PngParts {
-  int width = 0, height = 0;
-  std::string header_tail = std::string("\x08\x06\x00\x00\x00", 5);  // RGBA, not interlaced
-  std::string rows;  // filtered, with their filter bytes
-  int idat_chunks = 1;
-  std::string after;  // chunks or bytes after IEND
-  std::string png() const {
-    std::string header;
-    put_u32(&header, uint32_t(width));
-    put_u32(&header, uint32_t(height));
-    header += header_tail;
-    std::string out = "\x89PNG\r\n\x1a\n";
-    put_chunk(&out, "IHDR", header);
-    std::string z(compressBound(uLong(rows.size())), '\0');
-    uLongf size = z.size();
-    compress(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-             uLong(rows.size()));
-    z.resize(size);
-    const size_t piece = z.size() / idat_chunks + 1;
-    for (size_t at = 0; at < z.size(); at += piece) put_chunk(&out, "IDAT", z.substr(at, piece));
-    put_chunk(&out, "IEND", "");
-    return out + after;
-  }
-};
 
 int paeth(int a, int b, int c) {
   const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);

@@ -332,8 +332,15 @@ void SdlCanvas::hairline(double x1, double y1, double x2, double y2, Color c, do
   // From the first pixel's centre to the last's, both ends pixels included.
   x1 += 0.5 - ux / 2, y1 += 0.5 - uy / 2;
   x2 += 0.5 + ux / 2, y2 += 0.5 + uy / 2;
-  const double half = hairline_width(scale_) / 2, nx = -uy * half, ny = ux * half;
-  const SDL_Color col = sdl_color(c, a);
+  band(x1, y1, x2, y2, hairline_width(scale_), sdl_color(c, a));
+}
+
+// A quad over the segment, `width` across: both ends pushed out half the
+// width along the normal. The segment is not empty.
+void SdlCanvas::band(double x1, double y1, double x2, double y2, double width,
+                     const SDL_Color& col) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
   auto vert = [&](double px, double py) {
     return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, col, {0, 0}};
   };
@@ -373,16 +380,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
   if (len <= 0) return;
   // Never thinner than an output pixel, where it would fall between pixels.
   width = std::max(width, static_cast<double>(hairline_width(scale_)));
-  // A thick line is a quad: both ends pushed out half the width along the normal.
-  const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
-  const SDL_Color col = sdl_color(c, a);
-  auto vert = [&](double px, double py) {
-    return SDL_Vertex{{static_cast<float>(px), static_cast<float>(py)}, col, {0, 0}};
-  };
-  const SDL_Vertex v[4] = {vert(x1 + nx, y1 + ny), vert(x2 + nx, y2 + ny), vert(x2 - nx, y2 - ny),
-                           vert(x1 - nx, y1 - ny)};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  band(x1, y1, x2, y2, width, sdl_color(c, a));
 }
 
 void SdlCanvas::circle(double x, double y, double r, Color centre, Color rim, double a,

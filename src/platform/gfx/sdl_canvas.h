@@ -78,6 +78,7 @@ class SdlCanvas : public Canvas {
   void placeholder(double x, double y, double a);
   void hairline(double x1, double y1, double x2, double y2, Color c, double a);
   void hairline_rect(const SDL_FRect& r);
+  void band(double x1, double y1, double x2, double y2, double width, const SDL_Color& col);
   SDL_BlendMode sdl_blend() const;
   void free_text_cache();
 
