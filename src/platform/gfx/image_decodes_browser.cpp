@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gfx/image_decodes.h"
+#include "platform/gfx/owned_surface.h"
 
 // The page's side (dist/web/glyphfall.pre.js): 1 once a decode of the file
 // at `path` has started, 0 where the browser has no image decoder.
@@ -77,16 +78,9 @@ SDL_Surface* ImageDecodes::take(const std::string& file) {
       // The page's pixels are written over every byte: the surface's own
       // clearing of them (8 MB for a screen's background) is left out.
       const int pitch = size[0] * 4;
-      void* pixels = SDL_malloc(static_cast<size_t>(pitch) * size[1]);
-      s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, size[0], size[1], 32, pitch,
-                                                      page_image_order(size[2]))
-                 : nullptr;
-      if (s) {
-        s->flags &= ~SDL_PREALLOC;  // the surface frees its pixels, as its own
-        page_image_copy(d->path.c_str(), s->pixels, s->pitch);
-      } else {
-        SDL_free(pixels);
-      }
+      s = surface_owning(SDL_malloc(static_cast<size_t>(pitch) * size[1]), size[0], size[1], pitch,
+                         page_image_order(size[2]));
+      if (s) page_image_copy(d->path.c_str(), s->pixels, s->pitch);
     }
     page_image_forget(d->path.c_str());
     return s;
