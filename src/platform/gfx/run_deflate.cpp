@@ -188,9 +188,10 @@ int length_tokens(const uint8_t* lengths, int n, LengthToken* out, uint32_t* cou
 }  // namespace
 
 size_t deflate_runs_room(size_t size) {
-  // At worst every byte a literal of the longest code; the header's few
-  // hundred bytes; the stored block and the sink's last word.
-  return (size * longest_code + 7) / 8 + 512;
+  // At worst every byte a literal of the longest code; the header (287
+  // lengths of at most 14 bits each, and its own 74 bits: 513 bytes), the
+  // block's end, the stored block and the sink's last whole word.
+  return (size * longest_code + 7) / 8 + 1024;
 }
 
 size_t deflate_runs(const uint8_t* data, size_t size, bool last, uint8_t* out, uint16_t* tokens) {
