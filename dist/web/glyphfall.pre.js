@@ -307,6 +307,21 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       images.delete(path);
       this.taken++;
     },
+    // Into the texture bound on the canvas's context, as the game's own
+    // upload would write the same pixels (the texture is of their size).
+    upload: function (path, gl) {
+      var image = images.get(path), row = image.width * 4;
+      if (image.stride === row) {
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, image.width, image.height, gl.RGBA, gl.UNSIGNED_BYTE,
+                         image.pixels.subarray(image.offset, image.offset + row * image.height));
+      } else for (var y = 0; y < image.height; y++) {
+        var from = image.offset + y * image.stride;
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, y, image.width, 1, gl.RGBA, gl.UNSIGNED_BYTE,
+                         image.pixels.subarray(from, from + row));
+      }
+      images.delete(path);
+      this.taken++;
+    },
     forget: function (path) { images.delete(path); }
   };
 

@@ -10,6 +10,7 @@
 
 struct SDL_Surface;
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ class ImageDecodes {
   // frees it. Null when it was not started here, was taken already or would
   // not load (the caller's own load then says why).
   SDL_Surface* take(const std::string& file);
+  // The browser's decodes stay in the page until their first draw: the
+  // size and pixel format (SDL's) of `file`'s decoded image, once its decode
+  // has ended there; false otherwise, and always on the desktop.
+  bool decoded_in_page(const std::string& file, int* width, int* height, uint32_t* format) const;
+  // Writes the page's decoded pixels of `file` into the GL texture bound
+  // now, of that size and format, and forgets them (no copy into the
+  // program's memory: 8 MB for a screen's background).
+  void upload_to_bound_texture(const std::string& file);
   // True while decodes started here have not ended and take() could not
   // wait for them (the browser's, which end between frames), for at most a
   // few seconds after their start.

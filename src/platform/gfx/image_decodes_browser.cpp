@@ -18,6 +18,9 @@ EM_JS(int, page_image_state, (const char* path, int* size),
 // Copies the decoded pixels into rows `pitch` bytes apart and forgets them.
 EM_JS(void, page_image_copy, (const char* path, void* pixels, int pitch),
       { Module.glyphfallImages.copy(UTF8ToString(path), pixels, pitch); });
+// Writes the decoded pixels into the WebGL texture bound now and forgets them.
+EM_JS(void, page_image_upload, (const char* path),
+      { Module.glyphfallImages.upload(UTF8ToString(path), GLctx); });
 EM_JS(void, page_image_forget, (const char* path),
       { Module.glyphfallImages.forget(UTF8ToString(path)); });
 
@@ -94,4 +97,23 @@ bool ImageDecodes::pending() const {
     int size[3];
     return now - d->started_ms < longest_wait_ms && page_image_state(d->path.c_str(), size) == 0;
   });
+}
+
+bool ImageDecodes::decoded_in_page(const std::string& file, int* width, int* height,
+                                   uint32_t* format) const {
+  for (const auto& d : decodes_) {
+    if (d->file != file) continue;
+    int size[3] = {0, 0, 0};
+    if (page_image_state(d->path.c_str(), size) != 1) return false;
+    *width = size[0];
+    *height = size[1];
+    *format = page_image_order(size[2]);
+    return *format != SDL_PIXELFORMAT_UNKNOWN;
+  }
+  return false;
+}
+
+void ImageDecodes::upload_to_bound_texture(const std::string& file) {
+  for (auto& d : decodes_)
+    if (d->file == file) page_image_upload(d->path.c_str());
 }

@@ -110,3 +110,10 @@ SDL_Surface* ImageDecodes::take(const std::string& file) {
   }
   return nullptr;
 }
+
+// The desktop's decodes are in the program's memory: take() hands them over.
+bool ImageDecodes::decoded_in_page(const std::string&, int*, int*, uint32_t*) const {
+  return false;
+}
+
+void ImageDecodes::upload_to_bound_texture(const std::string&) {}

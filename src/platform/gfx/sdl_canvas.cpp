@@ -142,14 +142,33 @@ SDL_BlendMode SdlCanvas::sdl_blend() const {
   return blend() == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// A picture the page decoded goes from the page into the window's GL texture
+// straight away; null where there is none (the texture is then made from a
+// surface).
+SDL_Texture* SdlCanvas::page_decoded_texture(const std::string& file) {
+  int w = 0, h = 0;
+  uint32_t format = 0;
+  if (!decodes_ || surface_ || !decodes_->decoded_in_page(file, &w, &h, &format)) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return nullptr;
+  if (SDL_GL_BindTexture(tex, nullptr, nullptr) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  decodes_->upload_to_bound_texture(file);
+  SDL_GL_UnbindTexture(tex);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
+}
+
 SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info, int frame) {
   const std::string& file = info.file_of(frame);
   auto it = sprite_textures_.find(file);
   if (it != sprite_textures_.end()) return it->second;
   const std::string path = sheet_.folder() + "/" + file;
-  SDL_Texture* tex = nullptr;
-  SDL_Surface* s = decodes_ ? decodes_->take(file) : nullptr;
-  if (!s) s = IMG_Load(path.c_str());
+  SDL_Texture* tex = page_decoded_texture(file);
+  SDL_Surface* s = tex || !decodes_ ? nullptr : decodes_->take(file);
+  if (!tex && !s) s = IMG_Load(path.c_str());
   if (s) {
     tex = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);

@@ -71,6 +71,7 @@ class SdlCanvas : public Canvas {
 
   SdlCanvas(FontLibrary& fonts, const SpriteSheet& sprites, int height)
       : Canvas(fonts, sprites), height_(height) {}
+  SDL_Texture* page_decoded_texture(const std::string& file);
   SDL_Texture* sprite_texture(const SpriteInfo& info, int frame);
   const TextBlock* text_block(FontId font, std::string_view utf8, double wrap);
   void draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
