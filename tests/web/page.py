@@ -90,9 +90,10 @@ class Browser:
     second browser profile; `restart` closes the browser and opens the same
     profile again."""
 
-    def __init__(self, profile=None):
+    def __init__(self, profile=None, flags=()):
         self.own_profile = profile is None
         self.profile = profile or tempfile.mkdtemp(prefix="glyphfall-profile-")
+        self.flags = list(flags)  # Chromium's own, e.g. a browser without WebGL
         self._open()
 
     def _open(self):
@@ -100,7 +101,7 @@ class Browser:
         o.binary_location = "/usr/bin/chromium"
         for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--enable-unsafe-swiftshader",
                   "--window-size=540,960", "--autoplay-policy=user-gesture-required",
-                  f"--user-data-dir={self.profile}"]:
+                  f"--user-data-dir={self.profile}"] + self.flags:
             o.add_argument(a)
         o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)

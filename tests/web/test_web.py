@@ -41,8 +41,8 @@ class WebPage(unittest.TestCase):
             b.close()
         self.server.stop()
 
-    def browser(self, profile=None):
-        b = Browser(profile)
+    def browser(self, profile=None, flags=()):
+        b = Browser(profile, flags)
         self.browsers.append(b)
         return b
 
@@ -70,9 +70,32 @@ class WebPage(unittest.TestCase):
         self.assertIsNotNone(word, "no word on the board")
         return word, points
 
+    # Every WebGL context the page asks a canvas for, kept for the test.
+    CONTEXTS = """
+        window.glyphfallTestContexts = [];
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+          const context = getContext.apply(this, arguments);
+          window.glyphfallTestContexts.push({ kind, attributes, context });
+          return context;
+        };"""
+
     def test_page_opens_on_the_main_menu(self):
         b = self.browser()
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": self.CONTEXTS})
         self.start(b)
+        # The shell's WebGL check made the context the game draws with: one
+        # context in all, with the attributes the game (SDL) asked for.
+        made = b.js("""const asks = window.glyphfallTestContexts;
+            const game = asks.filter(a => a.attributes && 'majorVersion' in a.attributes);
+            return { contexts: new Set(asks.map(a => a.context)).size, game: game.length,
+                     asked: game.length ? game[0].attributes : null,
+                     has: game.length && game[0].context ? game[0].context.getContextAttributes() : null };""")
+        self.assertEqual((made["contexts"], made["game"]), (1, 1), made)
+        for name in ("alpha", "depth", "stencil", "antialias"):
+            self.assertEqual(made["has"][name], made["asked"][name], f"the game's context has another {name}")
+        # The loading bar showed the data whole before the program started.
+        self.assertEqual(b.js("return document.getElementById('bar').getAttribute('aria-valuenow')"), "100")
         # The program and its data came once each: the page's early requests
         # for them (its preloads) are the ones the program used.
         for name in ("glyphfall.js", "glyphfall.wasm", "glyphfall.data"):
@@ -89,6 +112,24 @@ class WebPage(unittest.TestCase):
         subprocess.run([DESKTOP, "--headless", "--frames", "60", "--data-dir",
                         os.path.join(self.temp, "desktop"), "--screenshot", ref], check=True)
         self.assertLess(differs_from(shot, read_png(ref)), 0.12, "the picture is not the menu")
+
+    def test_a_browser_without_webassembly_or_webgl_is_told_so_and_the_game_does_not_start(self):
+        cases = {
+            "no WebGL": (["--disable-3d-apis"], "", "WebGL"),
+            "no WebAssembly": ([], "delete window.WebAssembly;", "WebAssembly"),
+        }
+        for case, (flags, script, says) in cases.items():
+            with self.subTest(case):
+                b = self.browser(flags=flags)
+                if script:
+                    b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+                b.open(self.server.url())
+                problem = b.wait("the page's message", lambda: b.mark("problem"), 30)
+                self.assertIn(says, problem)
+                self.assertTrue(b.js("return document.getElementById('bar').hidden"))
+                time.sleep(1)
+                self.assertEqual(b.js("return typeof Module"), "undefined", "the game started")
+                self.assertIsNone(b.mark("firstFrame"))
 
     def test_the_first_frames_images_are_the_browsers_decodes_pixel_for_pixel(self):
         b = self.browser()
