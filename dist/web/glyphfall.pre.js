@@ -44,7 +44,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
           unread = true;
           storageProblem(2, 'the kept files could not all be read; this visit writes nothing back', err);
         }
-        removeRunDependency('glyphfall-data');
+        // IDBFS calls back once the store's reads are done, but the files
+        // read are made only once the program is there: the game starts
+        // after them, never on an empty folder.
+        afterTheProgram(function () { removeRunDependency('glyphfall-data'); });
       });
     });
   });
@@ -93,11 +96,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // visit on a slow line: the store opens before the program has come) waits
   // for it, instead of failing and costing the visit its write-backs.
   var programReady = false, waitingForTheProgram = [];
+  function afterTheProgram(then) {
+    if (programReady) then();
+    else waitingForTheProgram.push(then);
+  }
   function keptFilesWaitForTheProgram() {
     var store = IDBFS.storeLocalEntry;
     IDBFS.storeLocalEntry = function (path, entry, callback) {
-      if (programReady) return store(path, entry, callback);
-      waitingForTheProgram.push(function () { store(path, entry, callback); });
+      afterTheProgram(function () { store(path, entry, callback); });
     };
   }
 
