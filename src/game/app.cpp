@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -117,19 +118,26 @@ bool load_script(const CommandLine& cl, InputScript* script) {
   return true;
 }
 
-// The images the last frame drew into the recording canvas start decoding on
-// threads of their own.
-void start_drawn_decodes(Game& game, ImageDecodes& decodes) {
-  if (auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get()))
-    decodes.start(game.plat.sprites.folder(), recording->sprite_files());
+// The sprite files the last frame drew into the recording canvas.
+std::vector<std::string> drawn_sprite_files(Game& game) {
+  auto* recording = dynamic_cast<RecordingCanvas*>(game.plat.canvas.get());
+  return recording ? recording->sprite_files() : std::vector<std::string>{};
 }
 
-bool write_outputs(const CommandLine& cl, Game& game,
-                   std::shared_ptr<ImageDecodes> decodes = nullptr) {
+// The images the last frame drew start decoding on threads of their own.
+void start_drawn_decodes(Game& game, ImageDecodes& decodes) {
+  decodes.start(game.plat.sprites.folder(), drawn_sprite_files(game));
+}
+
+// `made_ahead`: the screenshot's canvas when made ahead; otherwise one is made here.
+bool write_outputs(const CommandLine& cl, Game& game, Canvas* made_ahead = nullptr) {
   bool ok = true;
   if (!cl.screenshot.empty()) {
-    auto shot = make_offscreen_canvas(game.plat.fonts, game.plat.sprites,
-                                      game.plat.device.display_height, std::move(decodes));
+    std::unique_ptr<Canvas> made_here;
+    if (!made_ahead)
+      made_here = make_offscreen_canvas(game.plat.fonts, game.plat.sprites,
+                                        game.plat.device.display_height);
+    Canvas* shot = made_ahead ? made_ahead : made_here.get();
     std::string error;
     game.draw(*shot);
     if (!save_offscreen_png(*shot, cl.screenshot, &error)) {
@@ -218,6 +226,10 @@ int run_headless(const CommandLine& cl) {
   int rc = 0;
   {
     Game game(config_from(cl, assets, data_dir));
+    // The screenshot's canvas is made while the game starts.
+    std::optional<OffscreenCanvasAhead> shot_canvas;
+    if (!cl.screenshot.empty())
+      shot_canvas.emplace(game.plat.fonts, game.plat.sprites, game.plat.device.display_height);
     compose_game(game);
     use_system_sharing(game);
     std::string why;
@@ -227,19 +239,16 @@ int run_headless(const CommandLine& cl) {
       NetworkMonitor network;
       network.start();
       int64_t frames = cl.frames.value_or(std::max<int64_t>(script.last_frame() + 2, 1));
-      // The screenshot's images: those of the first frame decode while the
-      // rest of the run goes on (what the last frame draws besides them
-      // decodes at the screenshot).
-      std::shared_ptr<ImageDecodes> decodes;
       for (int64_t f = 0; f < frames && !game.rt.ended(); ++f) {
         for (const RawInput& e : script.events_at(f)) game.rt.input().push(e);
         sense_device(game, network);
         game.step();
         game.draw();
-        if (f == 0 && !cl.screenshot.empty()) {
-          decodes = std::make_shared<ImageDecodes>();
-          start_drawn_decodes(game, *decodes);
-        }
+        // The screenshot's images: those of the first frame decode while the
+        // rest of the run goes on (what the last frame draws besides them
+        // decodes at the screenshot).
+        if (f == 0 && shot_canvas)
+          shot_canvas->images_ahead(game.plat.sprites.folder(), drawn_sprite_files(game));
         if (cl.net_lockstep) wait_for_web(game);
       }
       // What a run leaves must not hang on how fast the network was: web
@@ -258,7 +267,9 @@ int run_headless(const CommandLine& cl) {
         game.step();
         game.draw();
       }
-      if (!write_outputs(cl, game, std::move(decodes))) rc = 1;
+      std::unique_ptr<Canvas> shot = shot_canvas ? shot_canvas->take() : nullptr;
+      if (!write_outputs(cl, game, shot.get())) rc = 1;
+      if (shot) shot_canvas->let_go(std::move(shot));
       game.end();
     } else {
       std::fprintf(stderr, "glyphfall: %s\n", why.c_str());

@@ -1,6 +1,7 @@
 #include "platform/gfx/sdl_canvas.h"
 
 #include "platform/gfx/owned_surface.h"
+#include "platform/gfx/png_size.h"
 #include "platform/gfx/png_write.h"
 
 #include <SDL_image.h>
@@ -24,6 +25,8 @@ bool write_surface_png(SDL_Surface* surface, const std::string& path, std::strin
 constexpr size_t text_cache_limit = 256;
 constexpr int placeholder_size = 64;
 constexpr Color placeholder_color{255, 0, 255};
+// Pictures larger than four screens get their textures at their first draw.
+constexpr int64_t largest_texture_ahead = int64_t{4} * SdlCanvas::scene_w * SdlCanvas::scene_h;
 
 Uint8 alpha_byte(double a) {
   return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
@@ -34,17 +37,22 @@ SDL_Color sdl_color(Color c, double a) { return SDL_Color{c.r, c.g, c.b, alpha_b
 // In display units: no line is drawn thinner than one pixel of the output.
 float hairline_width(float scale) { return std::max(1.0f, 1 / scale); }
 
-void start_image_loading() {
+}  // namespace
+
+void SdlCanvas::start_image_loading() {
   static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   (void)started;
 }
-
-}  // namespace
 
 std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(FontLibrary& fonts, const SpriteSheet& sprites,
                                                 int height) {
   std::unique_ptr<SdlCanvas> c(new SdlCanvas(fonts, sprites, height));
   start_image_loading();
+  if (height <= 0) {
+    c->error_ =
+        "cannot make the offscreen image: it would be " + std::to_string(height) + " pixels high";
+    return c;
+  }
   // ARGB8888 is a format SDL's fast blitters cover for tinted, blended
   // copies. The clear below is the first to touch the image.
   const int pitch = scene_w * 4;
@@ -77,6 +85,7 @@ SdlCanvas::~SdlCanvas() {
   free_text_cache();
   for (auto& [name, tex] : sprite_textures_)
     if (tex) SDL_DestroyTexture(tex);
+  for (auto& [name, tex] : textures_ahead_) SDL_DestroyTexture(tex);
   if (owns_renderer_ && renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -86,6 +95,43 @@ void SdlCanvas::reset_textures() {
   for (auto& [name, tex] : sprite_textures_)
     if (tex) SDL_DestroyTexture(tex);
   sprite_textures_.clear();
+  for (auto& [name, tex] : textures_ahead_) SDL_DestroyTexture(tex);
+  textures_ahead_.clear();
+}
+
+void SdlCanvas::make_textures_ahead(const std::vector<std::string>& files) {
+  if (!renderer_ || !decodes_) return;
+  for (const std::string& file : files) {
+    int w = 0, h = 0;
+    if (sprite_textures_.count(file) || textures_ahead_.count(file) ||
+        !png_size(sheet_.folder() + "/" + file, &w, &h) || int64_t(w) * h > largest_texture_ahead)
+      continue;
+    // The format SDL gives a texture made from a decoded picture (SDL_image's
+    // byte order), so the pixels drawn are the same.
+    if (SDL_Texture* tex =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h))
+      textures_ahead_[file] = tex;
+  }
+}
+
+// The texture made ahead for `file` with `picture` copied in; null (and
+// the texture forgotten) when there is no picture or it is not what its
+// file's header said.
+SDL_Texture* SdlCanvas::fill_texture_made_ahead(const std::string& file, SDL_Surface* picture) {
+  auto it = textures_ahead_.find(file);
+  if (it == textures_ahead_.end()) return nullptr;
+  SDL_Texture* tex = it->second;
+  textures_ahead_.erase(it);
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, &format, nullptr, &w, &h);
+  if (picture && picture->format->format == format && picture->w == w && picture->h == h &&
+      SDL_UpdateTexture(tex, nullptr, picture->pixels, picture->pitch) == 0) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+  }
+  SDL_DestroyTexture(tex);
+  return nullptr;
 }
 
 void SdlCanvas::free_text_cache() {
@@ -168,11 +214,10 @@ SDL_Texture* SdlCanvas::sprite_texture(const SpriteInfo& info, int frame) {
   const std::string path = sheet_.folder() + "/" + file;
   SDL_Texture* tex = page_decoded_texture(file);
   SDL_Surface* s = tex || !decodes_ ? nullptr : decodes_->take(file);
+  if (!tex) tex = fill_texture_made_ahead(file, s);
   if (!tex && !s) s = IMG_Load(path.c_str());
-  if (s) {
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-  }
+  if (s && !tex) tex = SDL_CreateTextureFromSurface(renderer_, s);
+  if (s) SDL_FreeSurface(s);
   if (tex)
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   else  // Said once: the failure is remembered and the sprite drawn as a placeholder.

@@ -30,6 +30,9 @@ class SdlCanvas : public Canvas {
   static std::unique_ptr<SdlCanvas> on_renderer(FontLibrary& fonts, const SpriteSheet& sprites,
                                                 SDL_Renderer* renderer, int height = scene_h);
   ~SdlCanvas() override;
+  // Starts SDL_image's PNG reader once (each canvas does it as it is made);
+  // whoever makes a canvas on a thread of its own calls it first, on its own.
+  static void start_image_loading();
 
   // False when the renderer or the image could not be made; drawing then does nothing.
   bool ok() const { return renderer_ != nullptr; }
@@ -57,6 +60,12 @@ class SdlCanvas : public Canvas {
   void reset_textures();
   // Images decoded ahead of their first draw, taken from there when drawn.
   void use_decodes(std::shared_ptr<ImageDecodes> decodes) { decodes_ = std::move(decodes); }
+  // Makes the textures of `files` (decoding in the decodes given) before
+  // their pictures are in, sized by their files' headers, so that the
+  // texture's memory (SDL clears it: for a screen's background 8 MB touched
+  // for the first time) is ready while the pictures decode on their own
+  // threads; at the first draw the picture is copied in.
+  void make_textures_ahead(const std::vector<std::string>& files);
 
  private:
   struct TextLine {
@@ -73,6 +82,7 @@ class SdlCanvas : public Canvas {
       : Canvas(fonts, sprites), height_(height) {}
   SDL_Texture* page_decoded_texture(const std::string& file);
   SDL_Texture* sprite_texture(const SpriteInfo& info, int frame);
+  SDL_Texture* fill_texture_made_ahead(const std::string& file, SDL_Surface* picture);
   const TextBlock* text_block(FontId font, std::string_view utf8, double wrap);
   void draw_text_line(const TextLine& line, double dx, double dy, double x, double y,
                       const TextStyle& style, double block_top, double block_height);
@@ -94,6 +104,8 @@ class SdlCanvas : public Canvas {
   // By file; null: the file would not load.
   std::map<std::string, SDL_Texture*> sprite_textures_;
   std::shared_ptr<ImageDecodes> decodes_;
+  // Textures made ahead for their decodes' pictures, not filled yet (by file).
+  std::map<std::string, SDL_Texture*> textures_ahead_;
   // Recently drawn texts, newest first, looked up by font, wrap width and text.
   std::list<TextBlock> text_lru_;
   std::unordered_map<std::string, std::list<TextBlock>::iterator> text_index_;

@@ -566,13 +566,68 @@ int run_window(const WindowConfig& config, FontLibrary& fonts, const SpriteSheet
   return 0;
 }
 
-std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
-                                              int display_height,
-                                              std::shared_ptr<ImageDecodes> decodes) {
-  auto canvas = SdlCanvas::offscreen(fonts, sprites, display_height);
+namespace {
+std::unique_ptr<Canvas> ready_offscreen(std::unique_ptr<SdlCanvas> canvas,
+                                        std::shared_ptr<ImageDecodes> decodes) {
   if (!canvas->ok()) std::fprintf(stderr, "glyphfall: %s\n", canvas->error().c_str());
   if (decodes) canvas->use_decodes(std::move(decodes));
   return canvas;
+}
+}  // namespace
+
+std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSheet& sprites,
+                                              int display_height,
+                                              std::shared_ptr<ImageDecodes> decodes) {
+  return ready_offscreen(SdlCanvas::offscreen(fonts, sprites, display_height), std::move(decodes));
+}
+
+OffscreenCanvasAhead::OffscreenCanvasAhead(FontLibrary& fonts, const SpriteSheet& sprites,
+                                           int display_height)
+    : fonts_(fonts), sprites_(sprites), display_height_(display_height) {
+  // SDL_image's reader is started here, so the work beside finds it started.
+  SdlCanvas::start_image_loading();
+  hand([this] { made_ = SdlCanvas::offscreen(fonts_, sprites_, display_height_); });
+}
+
+OffscreenCanvasAhead::~OffscreenCanvasAhead() {
+  // A canvas handed to let_go is freed before this ends.
+  try {
+    beside_.wait();
+  } catch (...) {
+  }
+}
+
+void OffscreenCanvasAhead::hand(std::function<void()> work) {
+  beside_.hand([work = std::move(work)] {
+    work();
+    // SDL keeps per-thread data (the last error's text) that only its own
+    // threads free at their end.
+    SDL_TLSCleanup();
+  });
+}
+
+void OffscreenCanvasAhead::made() {
+  beside_.wait();
+  if (!made_) made_ = SdlCanvas::offscreen(fonts_, sprites_, display_height_);
+}
+
+void OffscreenCanvasAhead::images_ahead(const std::string& folder,
+                                        const std::vector<std::string>& files) {
+  made();
+  auto decodes = std::make_shared<ImageDecodes>();
+  decodes->start(folder, files);
+  made_->use_decodes(std::move(decodes));
+  hand([canvas = made_.get(), files] { canvas->make_textures_ahead(files); });
+}
+
+std::unique_ptr<Canvas> OffscreenCanvasAhead::take() {
+  made();
+  return ready_offscreen(std::move(made_), nullptr);
+}
+
+void OffscreenCanvasAhead::let_go(std::unique_ptr<Canvas> canvas) {
+  beside_.wait();
+  hand([gone = canvas.release()] { delete gone; });
 }
 
 bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error) {

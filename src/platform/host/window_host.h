@@ -11,8 +11,10 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/image_decodes.h"
 #include "platform/input/input.h"
+#include "platform/runtime/work_beside.h"
 
 class FileArea;
+class SdlCanvas;
 
 struct WindowConfig {
   std::string title = "Glyphfall";
@@ -60,3 +62,38 @@ std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSh
                                               int display_height = 1920,
                                               std::shared_ptr<ImageDecodes> decodes = nullptr);
 bool save_offscreen_png(Canvas& offscreen, const std::string& path, std::string* error);
+
+// The offscreen canvas, made beside the caller (WorkBeside) from the moment
+// this is made: the first clear of its image is the first touch of some 8 MB
+// of fresh memory, a good part of what a screenshot costs, and it needs
+// nothing of the game, so a headless run has it made while the game starts.
+// SDL's software renderer keeps no tie to the thread that made it; the
+// canvas is the caller's once take() has waited for that thread's work.
+class OffscreenCanvasAhead {
+ public:
+  OffscreenCanvasAhead(FontLibrary& fonts, const SpriteSheet& sprites, int display_height);
+  ~OffscreenCanvasAhead();
+  OffscreenCanvasAhead(const OffscreenCanvasAhead&) = delete;
+  OffscreenCanvasAhead& operator=(const OffscreenCanvasAhead&) = delete;
+
+  // Starts decoding `files` (in `folder`), the images the screenshot will
+  // draw, and has the canvas make their textures meanwhile beside the
+  // caller (SdlCanvas::make_textures_ahead).
+  void images_ahead(const std::string& folder, const std::vector<std::string>& files);
+  // The canvas, as make_offscreen_canvas gives it (what went wrong said on
+  // stderr, here, by the caller's thread).
+  std::unique_ptr<Canvas> take();
+  // Frees the canvas beside the caller (its images are some 20 MB to give
+  // back, a few milliseconds); the canvas's fonts and sprites must outlive this.
+  void let_go(std::unique_ptr<Canvas> canvas);
+
+ private:
+  void hand(std::function<void()> work);
+  void made();  // waits for the work beside and makes the canvas if it did not
+
+  FontLibrary& fonts_;
+  const SpriteSheet& sprites_;
+  int display_height_;
+  std::unique_ptr<SdlCanvas> made_;  // the work beside's until waited for
+  WorkBeside beside_;
+};
