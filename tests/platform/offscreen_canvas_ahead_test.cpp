@@ -48,6 +48,9 @@ class OffscreenCanvasAheadTest : public ::testing::Test {
     save_picture(dir_ / "spr_solid.png", 300, 200, false);
     save_picture(dir_ / "spr_glass.png", 120, 80, true);
     save_picture(dir_ / "spr_later.png", 50, 50, true);
+    // Two of the scene's own size, as backgrounds are.
+    save_picture(dir_ / "spr_scene_0.png", 1080, 1920, false);
+    save_picture(dir_ / "spr_scene_1.png", 1080, 1920, true);
     // A header that promises a picture and nothing after it that decodes.
     save_picture(dir_ / "spr_broken.png", 64, 64, false);
     std::string whole = read_whole_file((dir_ / "spr_broken.png").string()).value_or("");
@@ -58,6 +61,8 @@ class OffscreenCanvasAheadTest : public ::testing::Test {
       {"name": "spr_solid", "file": "spr_solid.png", "width": 300, "height": 200},
       {"name": "spr_glass", "file": "spr_glass.png", "width": 120, "height": 80},
       {"name": "spr_later", "file": "spr_later.png", "width": 50, "height": 50},
+      {"name": "spr_scene", "file": "spr_scene_0.png", "frames": 2, "width": 1080, "height": 1920,
+       "frame_files": ["spr_scene_0.png", "spr_scene_1.png"]},
       {"name": "spr_broken", "file": "spr_broken.png", "width": 64, "height": 64,
        "xorigin": 32, "yorigin": 32},
       {"name": "spr_lost", "file": "nowhere.png", "width": 20, "height": 20,
@@ -71,6 +76,9 @@ class OffscreenCanvasAheadTest : public ::testing::Test {
   std::string draw_and_save(Canvas& c, const std::string& name) {
     c.begin_frame();
     c.rect(0, 0, 1080, 1920, Color{40, 90, 160}, 1, false);
+    c.sprite("spr_scene", 0, 0, 0, SpriteStyle{});
+    c.sprite("spr_scene", 1, 540, 960, SpriteStyle{});
+    c.sprite("spr_scene", 0, -540, 960, SpriteStyle{});  // again, after the other
     c.sprite("spr_solid", 0, 10, 10, SpriteStyle{});
     c.sprite("spr_glass", 0, 100, 100, SpriteStyle{});
     c.sprite("spr_glass", 0, 400, 100, SpriteStyle{1, 1, 0, Color{255, 128, 0}, 0.5});
@@ -90,25 +98,29 @@ class OffscreenCanvasAheadTest : public ::testing::Test {
   SpriteSheet sheet_;
 };
 
-// The first frame's images, each texture made ahead: one picture opaque, one
-// translucent and drawn tinted too, one whose file breaks after its header
-// (the texture made ahead is dropped, the placeholder drawn), one not there,
-// and one drawn only at the screenshot.
+// The first frame's images, each texture made ahead: two of the scene's
+// size (the texture of that size made before the list is known goes to one
+// of them only), one picture opaque, one translucent and drawn tinted too,
+// one whose file breaks after its header (the texture made ahead is
+// dropped, the placeholder drawn), one not there, and one drawn only at the
+// screenshot.
 TEST_F(OffscreenCanvasAheadTest, DrawsWhatACanvasMadeAtTheScreenshotDraws) {
   auto here = make_offscreen_canvas(fonts_, sheet_);
   const std::string want = draw_and_save(*here, "here.png");
   ASSERT_FALSE(want.empty());
 
   OffscreenCanvasAhead ahead(fonts_, sheet_, 1920);
-  ahead.images_ahead(dir_.string(), {"spr_solid.png", "spr_glass.png", "spr_broken.png",
-                                     "nowhere.png", "spr_solid.png"});
+  ahead.images_ahead(dir_.string(),
+                     {"spr_scene_0.png", "spr_scene_1.png", "spr_solid.png", "spr_glass.png",
+                      "spr_broken.png", "nowhere.png", "spr_solid.png"});
   auto made = ahead.take();
   const std::string got = draw_and_save(*made, "ahead.png");
   EXPECT_TRUE(got == want) << "the pictures drawn differ";
-  // Not a blank frame twice: the opaque picture is there.
+  // Not a blank frame twice: the pictures are there.
   auto* sdl = dynamic_cast<SdlCanvas*>(made.get());
   ASSERT_NE(sdl, nullptr);
   EXPECT_EQ(sdl->pixel(10 + 3, 10 + 2), (Color{21, 10, 5}));
+  EXPECT_EQ(sdl->pixel(400, 300), (Color{Uint8(400 * 7), Uint8(300 * 5), Uint8(700)}));
   ahead.let_go(std::move(made));
 }
 

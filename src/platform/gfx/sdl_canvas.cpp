@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace {
 // An ARGB8888 surface lies in memory as B, G, R, A.
@@ -86,6 +87,7 @@ SdlCanvas::~SdlCanvas() {
   for (auto& [name, tex] : sprite_textures_)
     if (tex) SDL_DestroyTexture(tex);
   for (auto& [name, tex] : textures_ahead_) SDL_DestroyTexture(tex);
+  if (scene_texture_ahead_) SDL_DestroyTexture(scene_texture_ahead_);
   if (owns_renderer_ && renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -97,6 +99,20 @@ void SdlCanvas::reset_textures() {
   sprite_textures_.clear();
   for (auto& [name, tex] : textures_ahead_) SDL_DestroyTexture(tex);
   textures_ahead_.clear();
+  if (scene_texture_ahead_) SDL_DestroyTexture(std::exchange(scene_texture_ahead_, nullptr));
+}
+
+namespace {
+// The format SDL gives a texture made from a decoded picture (SDL_image's
+// byte order), so the pixels drawn are the same.
+SDL_Texture* texture_ahead(SDL_Renderer* renderer, int w, int h) {
+  return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+}
+}  // namespace
+
+void SdlCanvas::make_scene_texture_ahead() {
+  if (renderer_ && !scene_texture_ahead_)
+    scene_texture_ahead_ = texture_ahead(renderer_, scene_w, scene_h);
 }
 
 void SdlCanvas::make_textures_ahead(const std::vector<std::string>& files) {
@@ -106,11 +122,10 @@ void SdlCanvas::make_textures_ahead(const std::vector<std::string>& files) {
     if (sprite_textures_.count(file) || textures_ahead_.count(file) ||
         !png_size(sheet_.folder() + "/" + file, &w, &h) || int64_t(w) * h > largest_texture_ahead)
       continue;
-    // The format SDL gives a texture made from a decoded picture (SDL_image's
-    // byte order), so the pixels drawn are the same.
-    if (SDL_Texture* tex =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h))
-      textures_ahead_[file] = tex;
+    SDL_Texture* tex = w == scene_w && h == scene_h && scene_texture_ahead_
+                           ? std::exchange(scene_texture_ahead_, nullptr)
+                           : texture_ahead(renderer_, w, h);
+    if (tex) textures_ahead_[file] = tex;
   }
 }
 

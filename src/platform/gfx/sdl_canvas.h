@@ -66,6 +66,11 @@ class SdlCanvas : public Canvas {
   // for the first time) is ready while the pictures decode on their own
   // threads; at the first draw the picture is copied in.
   void make_textures_ahead(const std::vector<std::string>& files);
+  // Makes a texture of the scene's size before any file asks for one, for
+  // the first one made ahead that has that size: a screen's background is
+  // a picture of exactly that size (bigger sprites keep a file a frame), and
+  // its texture's memory is the most that a first frame needs.
+  void make_scene_texture_ahead();
 
  private:
   struct TextLine {
@@ -106,6 +111,7 @@ class SdlCanvas : public Canvas {
   std::shared_ptr<ImageDecodes> decodes_;
   // Textures made ahead for their decodes' pictures, not filled yet (by file).
   std::map<std::string, SDL_Texture*> textures_ahead_;
+  SDL_Texture* scene_texture_ahead_ = nullptr;  // not given to a file yet
   // Recently drawn texts, newest first, looked up by font, wrap width and text.
   std::list<TextBlock> text_lru_;
   std::unordered_map<std::string, std::list<TextBlock>::iterator> text_index_;

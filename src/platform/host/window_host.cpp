@@ -586,7 +586,10 @@ OffscreenCanvasAhead::OffscreenCanvasAhead(FontLibrary& fonts, const SpriteSheet
     : fonts_(fonts), sprites_(sprites), display_height_(display_height) {
   // SDL_image's reader is started here, so the work beside finds it started.
   SdlCanvas::start_image_loading();
-  hand([this] { made_ = SdlCanvas::offscreen(fonts_, sprites_, display_height_); });
+  hand([this] {
+    made_ = SdlCanvas::offscreen(fonts_, sprites_, display_height_);
+    made_->make_scene_texture_ahead();
+  });
 }
 
 OffscreenCanvasAhead::~OffscreenCanvasAhead() {
