@@ -25,6 +25,16 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // The sounds' folder is part of the game's data even before its files
     // come after the first frame.
     FS.createPath('/', 'assets/sounds', true, true);
+    addRunDependency('glyphfall-assets');
+    var assets = window.glyphfallData || fetch('glyphfall.data', { credentials: 'same-origin' }).then(function (r) {
+      if (!r.ok) throw new Error('status ' + r.status);
+      return r.arrayBuffer();
+    });
+    window.glyphfallData = null;
+    assets.then(function (buffer) {
+      makeAssets(buffer);
+      removeRunDependency('glyphfall-assets');
+    }).catch(function (e) { abort('the game\'s data could not be loaded: ' + e); });
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     var request = window.glyphfallKeptFiles;
@@ -51,6 +61,36 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       });
     });
   });
+
+  // The first data (scripts/build-web packs it): a 4-byte little-endian
+  // length, an index of that length ([name, offset, size] in JSON, offsets
+  // after the index) and the files' bytes. Each file is made in /assets
+  // over its bytes where they came, as emscripten's own packages are (a
+  // MEMFS file owning a view of the package), which needs no program
+  // memory: the files are there as soon as the data is, while the program
+  // may still be compiling.
+  // The folders are looked up once each and the files made straight in
+  // them: FS.create would look the whole path up again for every file and
+  // fail a lookup (an exception) to learn that the name is free.
+  function makeAssets(buffer) {
+    var length = new DataView(buffer).getUint32(0, true);
+    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+    var start = 4 + length, folders = {};
+    function folder(path) {
+      if (!folders[path]) {
+        FS.createPath('/', path.slice(1), true, true);
+        folders[path] = FS.lookupPath(path).node;
+      }
+      return folders[path];
+    }
+    index.forEach(function (file) {
+      var slash = file[0].lastIndexOf('/');
+      var parent = folder(slash < 0 ? '/assets' : '/assets/' + file[0].slice(0, slash));
+      var node = MEMFS.createNode(parent, file[0].slice(slash + 1), 33206 /* a file, rw-rw-rw- */, 0);
+      node.contents = new Uint8Array(buffer, start + file[1], file[2]);
+      node.usedBytes = file[2];
+    });
+  }
 
   // Whether the page's open of the store (index.html) made it, which its
   // upgrade from version 0 tells before the open ends.

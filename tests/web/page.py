@@ -30,11 +30,13 @@ class PageServer:
     Norwegian archive is answered: "serve", "missing" (404) or "drop" (the
     connection closes part way through the body). `later` says the same of
     the files fetched after the first frame (data/ but its list): "serve",
-    "missing", or "held" until `release` is set."""
+    "missing", or "held" until `release` is set. `data` says whether the
+    first data (glyphfall.data) is served or "missing"."""
 
     def __init__(self, folder=WEB):
         self.dlc = "serve"
         self.later = "serve"
+        self.data = "serve"
         self.release = threading.Event()
         self.requests = []
         server = self
@@ -54,6 +56,9 @@ class PageServer:
                         return
                     if server.later == "held":
                         server.release.wait(60)
+                if self.path.split("?")[0] == "/glyphfall.data" and server.data == "missing":
+                    self.send_error(404)
+                    return
                 if DLC in self.path and server.dlc == "missing":
                     self.send_error(404)
                     return

@@ -131,6 +131,15 @@ class WebPage(unittest.TestCase):
                 self.assertEqual(b.js("return typeof Module"), "undefined", "the game started")
                 self.assertIsNone(b.mark("firstFrame"))
 
+    def test_a_page_whose_first_data_cannot_come_says_so(self):
+        self.server.data = "missing"
+        b = self.browser()
+        b.open(self.server.url())
+        problem = b.wait("the page's message", lambda: b.mark("problem"), 30)
+        self.assertIn("data could not be loaded", problem)
+        self.assertIn("404", problem)
+        self.assertIsNone(b.mark("firstFrame"))
+
     def test_the_first_frames_images_are_the_browsers_decodes_pixel_for_pixel(self):
         b = self.browser()
         self.start(b)
