@@ -300,6 +300,35 @@ TEST_F(SdlCanvasTest, SizesOfOneFontFileOutliveEachOther) {
   EXPECT_NE(fonts_.last_error().find(lost), std::string::npos) << fonts_.last_error();
 }
 
+// A file is found to be no font by its first load, and each further size
+// of it is refused too (a file's later sizes open only at their first use
+// once one size has opened), the message naming the file.
+TEST_F(SdlCanvasTest, AFileThatIsNoFontIsRefusedAtEverySize) {
+  std::string real;
+  {
+    std::ifstream in(font_path(), std::ios::binary);
+    real.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(real.size(), 4096u);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"text", "this is not a font\n"},
+      {"empty", ""},
+      {"a font's first 4 kB", real.substr(0, 4096)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir_ / (std::string(c.what) + ".ttf")).string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    for (int size : {30, 60, 30}) {
+      EXPECT_EQ(fonts_.load(path, size, 32, 255), no_font) << size;
+      EXPECT_NE(fonts_.last_error().find(path), std::string::npos) << fonts_.last_error();
+    }
+  }
+}
+
 // The game's display face draws Å and Ø taller than its ascent; a row of
 // labels still shares one baseline and one middle whatever letters each has.
 TEST_F(SdlCanvasTest, LabelsWithAndWithoutRingedLettersShareOneBaseline) {
