@@ -22,6 +22,13 @@ class ImageDecodes {
   ImageDecodes(const ImageDecodes&) = delete;
   ImageDecodes& operator=(const ImageDecodes&) = delete;
 
+  // Memory for one picture of `width` x `height`, made and touched here,
+  // ahead of the decodes: the first decode of a picture of that size reads
+  // into it instead of into fresh memory, whose first touch, for a picture
+  // of the screen's size, takes longer than the decode itself. Freed with
+  // the decodes when no decode took it. The browser's page decodes into
+  // memory of its own.
+  void keep_room(int width, int height);
   // Starts decoding each of `files` (names in `folder`), once each.
   void start(const std::string& folder, const std::vector<std::string>& files);
   // The image of `file` decoded here, once its decode has ended; the caller
@@ -44,4 +51,6 @@ class ImageDecodes {
  private:
   struct Decode;
   std::vector<std::unique_ptr<Decode>> decodes_;
+  struct Room;
+  std::shared_ptr<Room> room_;  // the desktop's
 };

@@ -58,6 +58,10 @@ ImageDecodes::~ImageDecodes() {
   for (auto& d : decodes_) page_image_forget(d->path.c_str());
 }
 
+struct ImageDecodes::Room {};
+
+void ImageDecodes::keep_room(int, int) {}
+
 void ImageDecodes::start(const std::string& folder, const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     if (std::any_of(decodes_.begin(), decodes_.end(),

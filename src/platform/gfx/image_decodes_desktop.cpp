@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -35,6 +37,18 @@ struct Batch {
 };
 }  // namespace
 
+struct ImageDecodes::Room {
+  std::mutex mutex;
+  void* memory = nullptr;  // from SDL_malloc, until a decode takes it
+  size_t bytes = 0;
+  ~Room() { SDL_free(memory); }
+  // The memory, once, for a picture of the size it was made for.
+  void* take(size_t wanted) {
+    std::lock_guard lock(mutex);
+    return wanted == bytes ? std::exchange(memory, nullptr) : nullptr;
+  }
+};
+
 struct ImageDecodes::Decode {
   std::string file;
   std::shared_ptr<Batch> batch;
@@ -51,6 +65,16 @@ ImageDecodes::~ImageDecodes() {
       if (t.joinable()) t.join();
   for (auto& d : decodes_)
     if (d->slot->surface) SDL_FreeSurface(d->slot->surface);
+}
+
+void ImageDecodes::keep_room(int width, int height) {
+  const size_t bytes = plain_png_room(width, height);
+  auto room = std::make_shared<Room>();
+  room->memory = SDL_malloc(bytes);
+  if (!room->memory) return;
+  std::memset(room->memory, 0, bytes);  // its first touch, here
+  room->bytes = bytes;
+  room_ = std::move(room);
 }
 
 void ImageDecodes::start(const std::string& folder, const std::vector<std::string>& files) {
@@ -70,13 +94,15 @@ void ImageDecodes::start(const std::string& folder, const std::vector<std::strin
     ++added;
   }
   if (!added) return;
-  auto decode_next = [batch] {
+  auto decode_next = [batch, room = room_] {
+    std::function<void*(size_t)> room_for;
+    if (room) room_for = [&room](size_t bytes) { return room->take(bytes); };
     for (;;) {
       std::unique_lock lock(batch->mutex);
       if (batch->next == batch->files.size()) break;
       Slot* d = batch->files[batch->next++].get();
       lock.unlock();
-      SDL_Surface* s = read_plain_png(d->path);
+      SDL_Surface* s = read_plain_png(d->path, room_for);
       if (!s) s = IMG_Load(d->path.c_str());
       lock.lock();
       d->surface = s;

@@ -6,11 +6,19 @@
 // The pixels and their format are SDL_image's own (RGBA32), byte for byte.
 // Desktop only: the browser's page decodes its images itself.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 struct SDL_Surface;
 
 // The picture, or null for any other kind of PNG and for a damaged file, so
 // that the caller loads it with SDL_image, which reads every kind and says
-// what is wrong. The caller frees it.
-SDL_Surface* read_plain_png(const std::string& path);
+// what is wrong. The caller frees it. `room`, when given, is asked for the
+// memory the picture is read into (the bytes plain_png_room gives): memory
+// from SDL_malloc that the picture then owns, or null for memory of its own.
+SDL_Surface* read_plain_png(const std::string& path,
+                            const std::function<void*(size_t bytes)>& room = nullptr);
+
+// The memory read_plain_png reads a `width` x `height` picture into.
+size_t plain_png_room(int width, int height);

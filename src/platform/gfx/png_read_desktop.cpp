@@ -98,7 +98,13 @@ struct FreeDecompressor {
 
 }  // namespace
 
-SDL_Surface* read_plain_png(const std::string& path) {
+size_t plain_png_room(int width, int height) {
+  const size_t row = size_t(width) * bytes_per_pixel;
+  return row + size_t(height) * (row + 1);
+}
+
+SDL_Surface* read_plain_png(const std::string& path,
+                            const std::function<void*(size_t bytes)>& room) {
   const auto file = read_regular_file(path);
   if (!file) return nullptr;
   uint32_t width = 0, height = 0;
@@ -109,8 +115,9 @@ SDL_Surface* read_plain_png(const std::string& path) {
   // restored row ends before its filtered bytes begin.
   const size_t row = size_t(width) * bytes_per_pixel;
   const size_t filtered = size_t(height) * (row + 1), gap = row;
+  void* given = room ? room(plain_png_room(int(width), int(height))) : nullptr;
   std::unique_ptr<uint8_t, decltype(&SDL_free)> memory(
-      static_cast<uint8_t*>(SDL_malloc(gap + filtered)), &SDL_free);
+      static_cast<uint8_t*>(given ? given : SDL_malloc(gap + filtered)), &SDL_free);
   std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(
       libdeflate_alloc_decompressor());
   if (!memory || !inflater) return nullptr;

@@ -583,12 +583,18 @@ std::unique_ptr<Canvas> make_offscreen_canvas(FontLibrary& fonts, const SpriteSh
 
 OffscreenCanvasAhead::OffscreenCanvasAhead(FontLibrary& fonts, const SpriteSheet& sprites,
                                            int display_height)
-    : fonts_(fonts), sprites_(sprites), display_height_(display_height) {
+    : fonts_(fonts),
+      sprites_(sprites),
+      display_height_(display_height),
+      decodes_(std::make_shared<ImageDecodes>()) {
   // SDL_image's reader is started here, so the work beside finds it started.
   SdlCanvas::start_image_loading();
   hand([this] {
     made_ = SdlCanvas::offscreen(fonts_, sprites_, display_height_);
+    // The first frame's background (a picture of the scene's size) then
+    // needs no fresh memory: neither its texture nor its decode.
     made_->make_scene_texture_ahead();
+    decodes_->keep_room(SdlCanvas::scene_w, SdlCanvas::scene_h);
   });
 }
 
@@ -617,9 +623,8 @@ void OffscreenCanvasAhead::made() {
 void OffscreenCanvasAhead::images_ahead(const std::string& folder,
                                         const std::vector<std::string>& files) {
   made();
-  auto decodes = std::make_shared<ImageDecodes>();
-  decodes->start(folder, files);
-  made_->use_decodes(std::move(decodes));
+  decodes_->start(folder, files);
+  made_->use_decodes(decodes_);
   hand([canvas = made_.get(), files] { canvas->make_textures_ahead(files); });
 }
 

@@ -94,6 +94,7 @@ class OffscreenCanvasAhead {
   FontLibrary& fonts_;
   const SpriteSheet& sprites_;
   int display_height_;
-  std::unique_ptr<SdlCanvas> made_;  // the work beside's until waited for
+  std::unique_ptr<SdlCanvas> made_;        // the work beside's until waited for
+  std::shared_ptr<ImageDecodes> decodes_;  // the screenshot's images
   WorkBeside beside_;
 };
