@@ -1,5 +1,7 @@
 #include "platform/gfx/png_write.h"
 
+#include "platform/gfx/big_endian.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,10 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-uint32_t be32(const uint8_t* p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
-
 // What a strict reader sees in the file: every chunk's CRC right, and the
 // IDAT chunks together one zlib stream whose checksum holds and that
 // inflates to exactly the filtered rows. Empty when all is well.
@@ -33,10 +31,10 @@ std::string stream_faults(const std::string& path, int width, int height) {
   size_t at = 8;
   bool ended = false;
   while (at + 12 <= f.size() && !ended) {
-    const uint32_t len = be32(&f[at]);
+    const uint32_t len = load_be32(&f[at]);
     if (at + 12 + len > f.size()) return "a chunk runs past the end";
     const std::string type(reinterpret_cast<const char*>(&f[at + 4]), 4);
-    if (crc32(0, &f[at + 4], len + 4) != be32(&f[at + 8 + len])) return "bad CRC in " + type;
+    if (crc32(0, &f[at + 4], len + 4) != load_be32(&f[at + 8 + len])) return "bad CRC in " + type;
     if (type == "IDAT") idat.insert(idat.end(), &f[at + 8], &f[at + 8 + len]);
     ended = type == "IEND";
     at += 12 + len;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/file_area.h"
+#include "platform/gfx/big_endian.h"
 #include "platform/gfx/owned_surface.h"
 
 namespace {
@@ -17,10 +18,6 @@ namespace {
 // Larger pictures than any sprite are left to SDL_image.
 constexpr uint32_t side_at_most = 16384;
 constexpr int bytes_per_pixel = 4;
-
-uint32_t be32(const uint8_t* p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-}
 
 // The IDAT chunks' bytes joined, once the file has shown itself as one of
 // ours: IHDR first, every chunk's CRC right, IEND last, no critical chunk
@@ -33,19 +30,19 @@ bool plain_stream(const std::string& file, uint32_t* width, uint32_t* height,
   size_t at = 8;
   bool header = false;
   while (at + 12 <= size) {
-    const uint32_t len = be32(f + at);
+    const uint32_t len = load_be32(f + at);
     if (len > size - at - 12) return false;
     const uint8_t* type = f + at + 4;
     const uint8_t* data = type + 4;
-    if (libdeflate_crc32(0, type, len + 4) != be32(data + len)) return false;
+    if (libdeflate_crc32(0, type, len + 4) != load_be32(data + len)) return false;
     at += 12 + size_t(len);
     if (!header) {
       // 8 bits a channel, RGBA, deflate, the five filters, not interlaced.
       static const uint8_t plain[5] = {8, 6, 0, 0, 0};
       if (std::memcmp(type, "IHDR", 4) != 0 || len != 13 || std::memcmp(data + 8, plain, 5) != 0)
         return false;
-      *width = be32(data);
-      *height = be32(data + 4);
+      *width = load_be32(data);
+      *height = load_be32(data + 4);
       if (*width == 0 || *height == 0 || *width > side_at_most || *height > side_at_most)
         return false;
       header = true;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/gfx/big_endian.h"
+
 bool png_size(const std::string& path, int* width, int* height) {
   // The signature, then the IHDR chunk's length and type, then its width and height.
   unsigned char head[24];
@@ -11,11 +13,7 @@ bool png_size(const std::string& path, int* width, int* height) {
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
   if (std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
     return false;
-  auto be32 = [&](int at) {
-    return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
-           head[at + 3];
-  };
-  const uint32_t w = be32(16), h = be32(20);
+  const uint32_t w = load_be32(head + 16), h = load_be32(head + 20);
   // PNG allows sides up to 2^31 - 1; none is 0.
   if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) return false;
   *width = int(w);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gfx/big_endian.h"
 #include "platform/gfx/run_deflate.h"
 
 namespace {
@@ -37,19 +38,12 @@ struct Stripe {
   uLong filtered = 0;  // their length
 };
 
-void store_u32(uint8_t* at, uint32_t v) {
-  at[0] = uint8_t(v >> 24);
-  at[1] = uint8_t(v >> 16);
-  at[2] = uint8_t(v >> 8);
-  at[3] = uint8_t(v);
-}
-
 // Frames `size` bytes of data that sit at `at + 8` as a chunk of `type`
 // (its length before, its CRC after); returns the chunk's whole size.
 size_t frame_chunk(uint8_t* at, const char* type, size_t size) {
-  store_u32(at, static_cast<uint32_t>(size));
+  store_be32(at, static_cast<uint32_t>(size));
   std::memcpy(at + 4, type, 4);
-  store_u32(at + 8 + size, static_cast<uint32_t>(crc32(0, at + 4, static_cast<uInt>(size + 4))));
+  store_be32(at + 8 + size, static_cast<uint32_t>(crc32(0, at + 4, static_cast<uInt>(size + 4))));
   return size + chunk_frame;
 }
 
@@ -172,8 +166,8 @@ bool write_png(const std::string& path, const uint8_t* pixels, int width, int he
   uint8_t* at = file.get();
   const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   at = std::copy(signature, signature + 8, at);
-  store_u32(at + 8, static_cast<uint32_t>(width));
-  store_u32(at + 12, static_cast<uint32_t>(height));
+  store_be32(at + 8, static_cast<uint32_t>(width));
+  store_be32(at + 12, static_cast<uint32_t>(height));
   // 8 bits a channel, RGBA, deflate, filtered rows, not interlaced.
   const uint8_t rest[5] = {8, 6, 0, 0, 0};
   std::copy(rest, rest + 5, at + 16);
@@ -185,7 +179,7 @@ bool write_png(const std::string& path, const uint8_t* pixels, int width, int he
     std::memmove(at, s.chunk, s.chunk_size);
     at += s.chunk_size;
   }
-  store_u32(at + 8, static_cast<uint32_t>(adler));
+  store_be32(at + 8, static_cast<uint32_t>(adler));
   at += frame_chunk(at, "IDAT", 4);
   at += frame_chunk(at, "IEND", 0);
   const size_t total = size_t(at - file.get());
